@@ -1,0 +1,75 @@
+#include "charrules/dialogo.h"
+
+#include <string.h>
+
+#include "charrules/estado.h"
+#include "charrules/fatores.h"
+#include "charrules/regras.h"
+#include "charrules/tabela.h"
+#include "console/console.h"
+
+namespace {
+
+void exibelegenda() {
+  escreve("+-----------------------------------------+\n");
+  escreve("+          Legenda dos conectivos         +\n");
+  escreve("+-----------------------------------------+\n");
+  escreve("+    Implica= ->     Equivalente= <->     +\n");
+  escreve("+    Negado = '    Ou= |     And= &       +\n");
+  escreve("+-----------------------------------------+\n");
+}
+
+// F, I, M in any mix of cases; stops at the first mismatch, so it never reads
+// past the NUL of a shorter sentence.
+int palavrasaida(const char *tx_expressao) {
+  const char saida[] = "FIM";
+  for (int j = 0; j < 3; j++)
+    if (maiuscula(tx_expressao[j]) != saida[j]) return 0;
+  return 1;
+}
+
+}  // namespace
+
+int verum_dialogo(int qual) {
+  console_inicia();
+  edicao = qual;
+  preenchefatores();
+  char tx_expressao[60] = {0};
+  for (;;) {
+    memset(vetfatores, 0, sizeof vetfatores);
+    paraberto = parfechado = 0;
+    limpa_tela();
+    if (edicao == EDICAO_LINHA) exibelegenda();
+    escreve("Informe a expressao ou FIM para encerrar: ");
+
+    int lido = edicao == EDICAO_PALAVRA ? le_palavra(tx_expressao) : le_linha(tx_expressao);
+    if (lido == LEITURA_FIM) break;
+    if (palavrasaida(tx_expressao)) break;
+
+    if (lido == LEITURA_LONGA) {
+      escreve("Sentenca longa demais: no maximo %i caracteres", SENTENCA_MAXIMO);
+    } else {
+      int16_t retorno = 1;
+      sentencavalida = 1;
+      int16_t tamanho = (int16_t)strlen(tx_expressao);
+      for (int16_t i = 0; i < tamanho; i++) {
+        retorno = validaexp(tx_expressao[i], i, tx_expressao);
+        if (retorno != 1) {
+          sentencavalida = 0;
+          break;
+        }
+      }
+      if (sentencavalida == 1) {
+        escreve("\n Sentenca valida");
+        exibefatores(tx_expressao);
+        exibepossibilidades();
+        exibetabela();
+      } else {
+        escreve(mensagemerro(retorno), retorno);
+      }
+    }
+    if (!espera_tecla()) break;
+  }
+  console_termina();
+  return 0;
+}

@@ -1,0 +1,54 @@
+#include "charrules/tabela.h"
+
+#include <math.h>
+#include <string.h>
+
+#include "charrules/estado.h"
+#include "console/console.h"
+
+void montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
+  int16_t limite = (int16_t)pow(2.0, itens);
+  int16_t numvezes = 1;
+  for (int16_t x = 0; x < itens; x++) {
+    char letra = 'V';
+    int16_t mudar = 1;
+    for (int16_t r = 0; r < limite; r++) {
+      if (x == 0) {
+        letra = letra == 'V' && r != 0 ? 'F' : 'V';
+      } else if (mudar > numvezes) {
+        letra = letra == 'V' ? 'F' : 'V';
+        mudar = 1;
+      }
+      vetpossib[r][x] = letra;
+      mudar++;
+    }
+    numvezes *= 2;
+  }
+}
+
+int8_t exibetabela() {
+  int16_t itens = (int16_t)strlen(vetfatores);
+  if (edicao == EDICAO_PALAVRA)
+    escreve("\n\nTabela da Verdade\n");
+  else
+    escreve("\n\nTabela da Verdade               \n");
+  for (int16_t k = 0; k < itens; k++) escreve("%c", vetfatores[k]);
+
+  if (itens > TABELA_FATORES) {
+    escreve("\nTabela grande demais para exibir: no maximo 10 fatores");
+    return 1;
+  }
+
+  char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
+  montatabela(vetpossib, itens);
+  int16_t limite = (int16_t)pow(2.0, itens);
+  for (int16_t r = 0; r < limite; r++) {
+    char linha[TABELA_FATORES + 2];
+    int n = 0;
+    linha[n++] = '\n';
+    for (int16_t x = itens - 1; x >= 0; x--) linha[n++] = vetpossib[r][x];
+    linha[n] = 0;
+    escreve("%s", linha);
+  }
+  return 1;
+}

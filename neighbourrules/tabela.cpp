@@ -1,0 +1,62 @@
+#include "neighbourrules/tabela.h"
+
+#include <string.h>
+
+#include "console/console.h"
+#include "neighbourrules/estado.h"
+
+void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
+  double j, aux = l / 2, cont = 0;
+  for (j = 0; j < c; j++) {
+    for (i = 0; i < l; i++) {
+      if (cont < aux) {
+        tabela[i][(int)j] = 'V';
+        cont = cont + 1;
+      } else {
+        tabela[i][(int)j] = 'F';
+        cont = cont + 1;
+        if (cont / 2 == aux) cont = 0;
+      }
+    }
+    aux = aux / 2;
+  }
+}
+
+void tabela_verdade(char *) {
+  char tabela[GRADE_LINHAS][GRADE_COLUNAS];
+  int cabe = c <= GRADE_COLUNAS;
+  if (cabe) preenche_tabela(tabela);
+
+  double k, tam_fator_distinto = (double)strlen(fator_dist);
+  for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = maiuscula(fator_dist[(int)k]);
+
+  // Up to 20 rows fit under the heading; a longer table goes in pages of 20.
+  double por_pagina = l > LINHAS_POR_PAGINA ? LINHAS_POR_PAGINA : l;
+  for (double primeira = 0; primeira == 0 || primeira < l; primeira += por_pagina) {
+    if (primeira > 0) limpa_tela();
+    move_cursor(1, 1);
+    escreve("TABELA VERDADE\n");
+    for (k = 0; k < tam_fator_distinto; k++) {
+      move_cursor((int)(2 * k + 2), 3);
+      escreve("%c", fator_dist[(int)k]);
+    }
+    if (!cabe) {
+      move_cursor(1, 5);
+      escreve("Tabela grande demais para exibir: no maximo 9 fatores");
+      break;
+    }
+    double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
+    for (double j = 0; j < c; j++)
+      for (i = (int16_t)primeira; i < ultima; i++) {
+        move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
+        escreve("%c", tabela[i][(int)j]);
+      }
+    if (ultima < l) {
+      move_cursor(1, 25);
+      escreve("Pressione uma tecla para continuar");
+      espera_tecla();
+    }
+  }
+
+  for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = 0;
+}
