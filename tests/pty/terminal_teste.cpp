@@ -1,0 +1,229 @@
+#include "tests/pty/terminal_teste.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <algorithm>
+
+namespace {
+
+long agora_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+void poe_utf8(std::string *s, uint32_t cp) {
+  if (cp < 0x80) {
+    s->push_back((char)cp);
+  } else if (cp < 0x800) {
+    s->push_back((char)(0xC0 | (cp >> 6)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    s->push_back((char)(0xE0 | (cp >> 12)));
+    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  } else {
+    s->push_back((char)(0xF0 | (cp >> 18)));
+    s->push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
+    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+std::string programa(const std::string &nome) { return std::string(VERUM_BIN_DIR) + "/" + nome; }
+
+std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas) {
+  std::vector<std::string> t(linhas);
+  t.resize(25);
+  return t;
+}
+
+TerminalTeste::TerminalTeste() {
+  vt_ = vterm_new(25, 80);
+  vterm_set_utf8(vt_, 1);
+  VTermScreen *tela = vterm_obtain_screen(vt_);
+  vterm_screen_reset(tela, 1);
+}
+
+TerminalTeste::~TerminalTeste() {
+  if (pid_ > 0 && !terminou_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (mestre_ >= 0) close(mestre_);
+  vterm_free(vt_);
+}
+
+bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::string &entrada,
+                           const std::string &saida) {
+  struct winsize ws = {25, 80, 0, 0};
+  pid_ = forkpty(&mestre_, nullptr, nullptr, &ws);
+  if (pid_ < 0) return false;
+  if (pid_ == 0) {
+    if (!entrada.empty()) {
+      int fd = open(entrada.c_str(), O_RDONLY);
+      if (fd < 0) _exit(126);
+      dup2(fd, 0);
+      close(fd);
+    }
+    if (!saida.empty()) {
+      int fd = open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0) _exit(126);
+      dup2(fd, 1);
+      close(fd);
+    }
+    std::vector<char *> args;
+    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    setenv("TERM", "xterm", 1);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  fcntl(mestre_, F_SETFL, fcntl(mestre_, F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+void TerminalTeste::envia(const std::string &bytes) {
+  size_t feito = 0;
+  while (feito < bytes.size()) {
+    ssize_t w = write(mestre_, bytes.data() + feito, bytes.size() - feito);
+    if (w < 0) {
+      if (errno == EINTR || errno == EAGAIN) {
+        bombeia(10);
+        continue;
+      }
+      return;
+    }
+    feito += (size_t)w;
+  }
+}
+
+void TerminalTeste::bombeia(int ms) {
+  long limite = agora_ms() + ms;
+  for (;;) {
+    char buf[8192];
+    ssize_t n = read(mestre_, buf, sizeof buf);
+    if (n > 0) {
+      bruto_.append(buf, (size_t)n);
+      vterm_input_write(vt_, buf, (size_t)n);
+      continue;
+    }
+    long resta = limite - agora_ms();
+    if (resta <= 0) return;
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+      // The slave side is closed (the program ended); nothing more will come.
+      struct timespec t = {0, 2000000};
+      nanosleep(&t, nullptr);
+      if (terminou_ || waitpid(pid_, &status_, WNOHANG) == pid_) {
+        terminou_ = true;
+        return;
+      }
+      continue;
+    }
+    struct pollfd p = {mestre_, POLLIN, 0};
+    poll(&p, 1, (int)std::min(resta, 20L));
+  }
+}
+
+bool TerminalTeste::espera(const std::function<bool()> &pronto, int ms) {
+  long limite = agora_ms() + ms;
+  for (;;) {
+    bombeia(0);
+    if (pronto()) return true;
+    if (agora_ms() >= limite) return false;
+    bombeia(10);
+  }
+}
+
+bool TerminalTeste::espera_texto(const std::string &texto, int ms) {
+  return espera([&] { return tela_texto().find(texto) != std::string::npos; }, ms);
+}
+
+bool TerminalTeste::espera_linha(int l, const std::string &texto, int ms) {
+  return espera([&] { return linha(l) == texto; }, ms);
+}
+
+std::string TerminalTeste::linha(int l) const {
+  VTermScreen *tela = vterm_obtain_screen(vt_);
+  std::string s;
+  for (int col = 0; col < 80;) {
+    VTermScreenCell cel;
+    VTermPos pos = {l - 1, col};
+    vterm_screen_get_cell(tela, pos, &cel);
+    if (cel.chars[0] == 0) {
+      s.push_back(' ');
+    } else {
+      for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cel.chars[k]; k++) poe_utf8(&s, cel.chars[k]);
+    }
+    col += cel.width > 0 ? cel.width : 1;
+  }
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::vector<std::string> TerminalTeste::tela() const {
+  std::vector<std::string> t;
+  for (int l = 1; l <= 25; l++) t.push_back(linha(l));
+  return t;
+}
+
+std::string TerminalTeste::tela_texto() const {
+  std::string s;
+  for (int l = 1; l <= 25; l++) s += linha(l) + "\n";
+  return s;
+}
+
+int TerminalTeste::cursor_coluna() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.col + 1;
+}
+
+int TerminalTeste::cursor_linha() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.row + 1;
+}
+
+bool TerminalTeste::modo(struct termios *t) const { return tcgetattr(mestre_, t) == 0; }
+
+bool TerminalTeste::canonico_com_eco() const {
+  struct termios t;
+  return modo(&t) && (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
+bool TerminalTeste::espera_modo(bool canonico_eco, int ms) {
+  return espera(
+      [&] {
+        struct termios t;
+        if (!modo(&t)) return false;
+        bool ligado = (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+        bool desligado = (t.c_lflag & (ICANON | ECHO)) == 0;
+        return canonico_eco ? ligado : desligado;
+      },
+      ms);
+}
+
+bool TerminalTeste::espera_fim(int *status, int ms) {
+  bool ok = espera(
+      [&] {
+        if (!terminou_ && waitpid(pid_, &status_, WNOHANG) == pid_) terminou_ = true;
+        return terminou_;
+      },
+      ms);
+  if (ok) {
+    bombeia(0);
+    if (status) *status = status_;
+  }
+  return ok;
+}

@@ -1,0 +1,74 @@
+// A program run in a pseudo-terminal of 80x25 whose output is fed to libvterm,
+// so tests can compare the screen rows and the cursor, and read the terminal's
+// settings on the master side. Waits are on contents or modes, with deadlines.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct VTerm;
+
+class TerminalTeste {
+ public:
+  TerminalTeste();
+  ~TerminalTeste();
+  TerminalTeste(const TerminalTeste &) = delete;
+  TerminalTeste &operator=(const TerminalTeste &) = delete;
+
+  // Starts `argv` (argv[0] a path) on the slave side; standard input, output and
+  // error are the terminal unless `entrada`/`saida` name files to use instead
+  // (opened in the child: `entrada` for reading, `saida` created for writing).
+  bool inicia(const std::vector<std::string> &argv, const std::string &entrada = "",
+              const std::string &saida = "");
+
+  // Sends bytes to the program as typed keys.
+  void envia(const std::string &bytes);
+
+  // Reads what the program wrote and feeds it to the screen, for up to `ms`.
+  void bombeia(int ms);
+
+  // Waits until `pronto()` holds, pumping output; false at the deadline.
+  bool espera(const std::function<bool()> &pronto, int ms = 5000);
+  bool espera_texto(const std::string &texto, int ms = 5000);  // anywhere on screen
+  bool espera_linha(int linha, const std::string &texto, int ms = 5000);  // row 1..25, exact
+
+  // Row 1..25 as UTF-8 with trailing blanks removed; all 25 rows.
+  std::string linha(int linha) const;
+  std::vector<std::string> tela() const;
+  std::string tela_texto() const;  // the rows joined by '\n', for messages
+
+  // Cursor, 1-based.
+  int cursor_coluna() const;
+  int cursor_linha() const;
+
+  // The slave's settings, read on the master.
+  bool modo(struct termios *t) const;
+  bool canonico_com_eco() const;  // ICANON and ECHO both set
+  bool espera_modo(bool canonico_eco, int ms = 5000);
+
+  // Waits for the program to end; returns true and fills `status` (waitpid).
+  bool espera_fim(int *status, int ms = 5000);
+  pid_t pid() const { return pid_; }
+  int mestre() const { return mestre_; }
+
+  // Everything the program wrote so far.
+  const std::string &bruto() const { return bruto_; }
+
+ private:
+  int mestre_ = -1;
+  pid_t pid_ = -1;
+  bool terminou_ = false;
+  int status_ = 0;
+  VTerm *vt_ = nullptr;
+  std::string bruto_;
+};
+
+// Path of a built program, from the directory given to the tests at build time.
+std::string programa(const std::string &nome);
+
+// Rows 1..25 expected: `linhas` from row 1 down, blank rows after them.
+std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas);
