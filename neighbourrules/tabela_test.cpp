@@ -1,0 +1,146 @@
+// The truth table drawn at screen positions: the grid, the cells on the screen
+// model, the cursor afterwards, the notice for too many factors.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/saida.h"
+#include "console/tela.h"
+#include "neighbourrules/estado.h"
+#include "neighbourrules/tabela.h"
+
+// The key wait belongs to the terminal layer, which this test does not link.
+// Tables of up to 16 rows are drawn on one screen and never wait; reaching this
+// stand-in is a fault. Weak, so the real one wins when the console is linked.
+__attribute__((weak)) int espera_tecla() {
+  ADD_FAILURE() << "tabela_verdade waited for a key";
+  return 1;
+}
+
+namespace {
+
+class TabelaVerdade : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saida_inicia(SAIDA_MODELO, nullptr);
+    memset(fator_dist, 0, sizeof fator_dist);
+  }
+
+  // Sets up c, l and fator_dist as the dialog does for `lista`, and draws.
+  static void desenha(const char *lista, double possibilidades) {
+    strcpy(fator_dist, lista);
+    c = (double)strlen(lista);
+    l = possibilidades;
+    strcpy(sentenca, "x");
+    tabela_verdade(sentenca);
+  }
+
+  static std::string linha(int y) {
+    char texto[TELA_COLUNAS * 4];
+    return std::string(texto, tela_texto_linha(y, texto));
+  }
+
+  // Screen rows 1 to 25 (1-based) must read `esperadas`, then be empty.
+  static void confere_tela(const std::vector<std::string> &esperadas) {
+    for (int y = 0; y < TELA_LINHAS; y++) {
+      std::string e = y < (int)esperadas.size() ? esperadas[y] : "";
+      EXPECT_EQ(linha(y), e) << "screen row " << y + 1;
+    }
+  }
+
+  static void confere_lista_vazia() {
+    for (size_t k = 0; k < sizeof fator_dist; k++)
+      EXPECT_EQ(fator_dist[k], 0) << "fator_dist[" << k << "]";
+  }
+};
+
+// Row r of an n-factor table: r in base 2, V = 0, F = 1, first factor most
+// significant; the cell of factor k stands at column 2k + 2.
+std::string combinacao(int r, int n) {
+  std::string s;
+  for (int p = n - 1; p >= 0; p--) s += std::string(" ") + ((r >> p) & 1 ? 'F' : 'V');
+  return s;
+}
+
+TEST_F(TabelaVerdade, PoucosFatores) {
+  const struct {
+    const char *lista;
+    std::vector<std::string> linhas;  // screen rows 1 to 4 + l
+  } casos[] = {
+      {"a", {"TABELA VERDADE", "", " A", "", " V", " F"}},
+      {"ab", {"TABELA VERDADE", "", " A B", "", " V V", " V F", " F V", " F F"}},
+      {"bca",
+       {"TABELA VERDADE", "", " B C A", "", " V V V", " V V F", " V F V", " V F F", " F V V",
+        " F V F", " F F V", " F F F"}},
+  };
+  for (const auto &caso : casos) {
+    SetUp();
+    int n = (int)strlen(caso.lista);
+    desenha(caso.lista, 1 << n);
+    confere_tela(caso.linhas);
+    // Just after the last cell: column 2c + 1 of row l + 4 (1-based).
+    EXPECT_EQ(tela_coluna() + 1, 2 * n + 1) << caso.lista;
+    EXPECT_EQ(tela_linha() + 1, (1 << n) + 4) << caso.lista;
+    confere_lista_vazia();
+  }
+}
+
+TEST_F(TabelaVerdade, QuatroFatoresCabemNumaTela) {
+  desenha("dcba", 16);
+  std::vector<std::string> esperadas = {"TABELA VERDADE", "", " D C B A", ""};
+  for (int r = 0; r < 16; r++) esperadas.push_back(combinacao(r, 4));
+  confere_tela(esperadas);
+  EXPECT_EQ(tela_coluna() + 1, 9);
+  EXPECT_EQ(tela_linha() + 1, 20);
+  confere_lista_vazia();
+}
+
+TEST_F(TabelaVerdade, GradeDeNoveFatores) {
+  static char grade[GRADE_LINHAS][GRADE_COLUNAS];
+  memset(grade, '.', sizeof grade);
+  c = 9;
+  l = 512;
+  preenche_tabela(grade);
+  for (int r = 0; r < 512; r++)
+    for (int j = 0; j < 9; j++)
+      ASSERT_EQ(grade[r][j], (r >> (8 - j)) & 1 ? 'F' : 'V') << "cell [" << r << "][" << j << "]";
+}
+
+TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
+  static char grade[GRADE_LINHAS][GRADE_COLUNAS];
+  memset(grade, '.', sizeof grade);
+  c = 3;
+  l = 8;
+  preenche_tabela(grade);
+  for (int r = 0; r < GRADE_LINHAS; r++)
+    for (int j = 0; j < GRADE_COLUNAS; j++) {
+      char e = r < 8 && j < 3 ? ((r >> (2 - j)) & 1 ? 'F' : 'V') : '.';
+      ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
+    }
+}
+
+TEST_F(TabelaVerdade, DezOuMaisFatoresAviso) {
+  const char *aviso = "Tabela grande demais para exibir: no maximo 9 fatores";
+  const struct {
+    const char *lista;
+    double possibilidades;
+    const char *cabecalho;
+  } casos[] = {
+      {"abcdefghij", 1024, " A B C D E F G H I J"},
+      {"qwertyuiopasdfghjklzxcvbnm", 67108864,
+       " Q W E R T Y U I O P A S D F G H J K L Z X C V B N M"},
+  };
+  for (const auto &caso : casos) {
+    SetUp();
+    desenha(caso.lista, caso.possibilidades);
+    confere_tela({"TABELA VERDADE", "", caso.cabecalho, "", aviso});
+    EXPECT_EQ(tela_linha() + 1, 5) << caso.lista;
+    EXPECT_EQ(tela_coluna(), (int)strlen(aviso)) << caso.lista;
+    confere_lista_vazia();
+  }
+}
+
+}  // namespace
