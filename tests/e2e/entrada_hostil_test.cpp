@@ -1,0 +1,215 @@
+// Sentences holding bytes no user means to type (NUL, escape sequences,
+// control bytes, DEL, invalid UTF-8) are judged like any other characters, by
+// their role (design A: "other" characters; design B: no role, so the sentence
+// is invalid), and break nothing: the screen is not cleared by an escape
+// sequence inside a sentence, the dialog goes on, the next sentence is judged
+// alone. A line of thousands of characters is refused as an overlong sentence
+// and nothing of it reaches the next read.
+//
+// On the terminal, bytes that the line discipline acts on (Ctrl-C, Ctrl-Z,
+// Ctrl-D, DEL, Ctrl-U, ...) are put into a line by typing Ctrl-V before each.
+// Through a pipe they come as they are; the screens then go to a file as a
+// transcript (rows of each screen, a form-feed line at each clear).
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/e2e/robustez.h"
+
+using namespace robustez;
+
+namespace {
+
+// What design A answers: accepted with these factors, or an error code.
+struct VereditoA {
+  std::string fatores;  // accepted when not empty
+  int codigo;
+};
+
+struct Hostil {
+  const char *nome;
+  std::string digitado;  // keys sent, Ctrl-V included
+  std::string eco;       // what the terminal's echo shows; empty: not compared
+  VereditoA a;           // design B finds every one of these invalid
+};
+
+const std::string kV = "\x16";  // Ctrl-V: the next byte is taken literally
+
+const std::vector<Hostil> kHostis = {
+    // ESC [ 2 J is the clear-screen sequence: here a sentence of four other or
+    // factor characters; J is a factor, last, so design A accepts it.
+    {"LimpaTelaSozinho", "\x1b[2J", "^[[2J", {"J", 0}},
+    {"LimpaTelaNoMeio", "a&\x1b[2Jb", "a&^[[2Jb", {"", 8}},
+    {"ResetDoTerminal", "\x1b" "c", "^[c", {"C", 0}},
+    {"CursorParaOInicio", "\x1b[H\x1b[1;1Ha", "^[[H^[[1;1Ha", {"", 6}},
+    {"NulNoMeio", "a" + kV + std::string(1, '\0') + "b", "a^@b", {"", 6}},
+    {"NulNoInicio", kV + std::string(1, '\0') + "a", "^@a", {"A", 0}},
+    {"Controles", "a\x01\x02\x07\x08\x0e\x1f", "a^A^B^G^H^N^_", {"", 6}},
+    {"ControlesNoInicio", "\x01\x02\x07\x08\x0e\x1f" "a", "^A^B^G^H^N^_a", {"A", 0}},
+    {"EspeciaisDaLinha",
+     "a" + kV + "\x03" + kV + "\x1a" + kV + "\x04" + kV + "\x7f" + kV + "\x15" + kV + "\x1c" + kV +
+         "\x17" + kV + "\x12" + kV + kV,
+     "a^C^Z^D^?^U^\\^W^R^V",
+     {"", 6}},
+    {"DelNoInicio", kV + "\x7f" + "a", "^?a", {"A", 0}},
+    {"Utf8Invalido", "a\xff\xc3" "b", "", {"", 6}},
+    {"Utf8InvalidoNoInicio", "\xff\xc3\x80\x80" "a", "", {"A", 0}},
+};
+
+void PrintTo(const Hostil &h, std::ostream *os) { *os << h.nome; }
+
+Tela abaixo_do_veredito(const Programa &p, const VereditoA &v) {
+  if (!p.desenho_a) return {kInvalidaB};
+  return v.fatores.empty() ? abaixo_rejeitada(p, v.codigo) : abaixo_aceita(p, v.fatores);
+}
+
+using ParamHostil = std::tuple<Programa, Hostil>;
+
+class NoTerminal : public testing::TestWithParam<ParamHostil> {};
+
+TEST_P(NoTerminal, JulgadaComoOutrosCaracteres) {
+  const auto &[p, h] = GetParam();
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  ASSERT_TRUE(espera_prompt(t, p));
+  t.envia(h.digitado + "\n");
+  // The whole screen: above the typed row nothing was cleared or moved.
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, h.eco, abaixo_do_veredito(p, h.a)), TECLA, 0, 0,
+                          h.eco.empty() ? linha_entrada(p) : 0));
+  // The dialog goes on as usual.
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p)) << "(after the key)";
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+std::string nome_hostil(const testing::TestParamInfo<ParamHostil> &i) {
+  return std::get<0>(i.param).nome + "_" + std::get<1>(i.param).nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, NoTerminal,
+                         testing::Combine(testing::ValuesIn(programas()),
+                                          testing::ValuesIn(kHostis)),
+                         nome_hostil);
+
+// The rows of a transcript page: each row with its trailing blanks removed,
+// then a line break.
+std::string pagina(const Tela &linhas) {
+  size_t usadas = linhas.size();
+  while (usadas > 0 && linhas[usadas - 1].empty()) usadas--;
+  std::string s;
+  for (size_t k = 0; k < usadas; k++) s += sem_brancos_finais(linhas[k]) + "\n";
+  return s;
+}
+
+// The typed row as a run of screen rows of 80 columns (every byte one column).
+Tela quebrada(const std::string &linha) {
+  Tela t;
+  for (size_t k = 0; k < linha.size(); k += 80) t.push_back(linha.substr(k, 80));
+  if (t.empty()) t.push_back("");
+  return t;
+}
+
+// The screen of one sentence read from a pipe: the echo as the program shows
+// it, possibly over several rows, then the rows of the verdict.
+Tela tela_de(const Programa &p, const std::string &eco, const Tela &abaixo) {
+  Tela t = acima_da_entrada(p);
+  Tela digitada = quebrada(p.desenho_a ? kPromptA + eco : eco);
+  t.insert(t.end(), digitada.begin(), digitada.end());
+  t.insert(t.end(), abaixo.begin(), abaixo.end());
+  return t;
+}
+
+// The transcript after the probe sentence has been read from the pipe: its
+// page (and verumb's table for it), then the prompt at which input ran out.
+std::string depois_da_sonda(const Programa &p) {
+  std::string s = pagina(tela_de(p, sonda(p), abaixo_da_sonda(p))) + "\f\n";
+  if (!p.desenho_a) s += pagina(tabela_b_de_a()) + "\f\n";
+  return s + pagina(tela_prompt(p));
+}
+
+// Runs `p` with `entrada` through a pipe on standard input and standard output
+// to a file; returns the transcript and checks the program ended with status 0.
+testing::AssertionResult roda_por_cano(const Programa &p, const std::string &entrada,
+                                       std::string *transcrito) {
+  Cano cano;
+  Arquivo saida;
+  TerminalTeste t;
+  if (!t.inicia({programa(p.nome)}, cano.nome_leitura(), saida.nome))
+    return testing::AssertionFailure() << "not started";
+  cano.fecha_leitura();
+  bool gravou = cano.grava(entrada);
+  cano.fecha_escrita();
+  int status = 0;
+  if (!t.espera_fim(&status, kPrazo)) return testing::AssertionFailure() << "still running";
+  *transcrito = saida.conteudo();
+  if (!gravou) return testing::AssertionFailure() << "the program stopped reading its input";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return testing::AssertionFailure() << descreve_status(status);
+  return testing::AssertionSuccess();
+}
+
+// Control bytes straight from a pipe: nothing interprets them on the way.
+// The program shows them itself, in caret notation, and judges them as bytes.
+class PorCano : public testing::TestWithParam<Programa> {};
+
+TEST_P(PorCano, BytesDeControleSaoCaracteres) {
+  const Programa &p = GetParam();
+  const std::string bytes =
+      std::string("a\x00\x03\x04\x15\x1a\x1b[2J\x7f\x1c", 12) + "\xff\xc3";
+  const std::string eco = "a^@^C^D^U^Z^[[2J^?^\\\xff\xc3";
+  std::string transcrito;
+  ASSERT_TRUE(roda_por_cano(p, bytes + "\n" + sonda(p) + "\n", &transcrito));
+  EXPECT_EQ(transcrito, pagina(tela_de(p, eco, abaixo_do_veredito(p, {"", 6}))) + "\f\n" +
+                            depois_da_sonda(p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, PorCano, testing::ValuesIn(programas()),
+                         [](const testing::TestParamInfo<Programa> &i) { return i.param.nome; });
+
+// A line longer than the 59 characters a sentence holds: 60 (one too many),
+// 3000, and 5000 (more than one read of the console's 4096-byte input buffer).
+// It is refused once, its echo shown whole, and the next line is the next
+// sentence.
+using ParamLonga = std::tuple<Programa, int>;
+
+class LinhaLonga : public testing::TestWithParam<ParamLonga> {};
+
+TEST_P(LinhaLonga, RecusadaSemSobras) {
+  const auto &[p, tamanho] = GetParam();
+  const std::string longa(tamanho, 'a');
+  std::string transcrito;
+  ASSERT_TRUE(roda_por_cano(p, longa + "\n" + sonda(p) + "\n", &transcrito));
+  EXPECT_EQ(transcrito, pagina(tela_de(p, longa, {kLonga})) + "\f\n" + depois_da_sonda(p));
+}
+
+std::string nome_longa(const testing::TestParamInfo<ParamLonga> &i) {
+  return std::get<0>(i.param).nome + "_" + std::to_string(std::get<1>(i.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, LinhaLonga,
+                         testing::Combine(testing::ValuesIn(programas()),
+                                          testing::Values(60, 3000, 5000)),
+                         nome_longa);
+
+// The same on the terminal, with a line the terminal can hold (a canonical
+// line takes at most 4095 characters): refused, the screen shows the refusal
+// under the echo, and after the key the probe is judged alone.
+class LinhaLongaNoTerminal : public testing::TestWithParam<Programa> {};
+
+TEST_P(LinhaLongaNoTerminal, RecusadaSemSobras) {
+  const Programa &p = GetParam();
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  ASSERT_TRUE(espera_prompt(t, p));
+  const std::string longa(200, 'a');
+  t.envia(longa + "\n");
+  ASSERT_TRUE(espera_tela(t, tela_esperada(tela_de(p, longa, {kLonga})), TECLA));
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p));
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Todos, LinhaLongaNoTerminal, testing::ValuesIn(programas()),
+                         [](const testing::TestParamInfo<Programa> &i) { return i.param.nome; });
+
+}  // namespace
