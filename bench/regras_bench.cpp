@@ -1,0 +1,65 @@
+// Speed of the work done for one sentence, without a terminal: judging a
+// 59-character sentence by each rule set, and building and printing the
+// largest truth table of each design into the screen model.
+#include <benchmark/benchmark.h>
+#include <string.h>
+
+#include "charrules/estado.h"
+#include "charrules/regras.h"
+#include "charrules/tabela.h"
+#include "console/saida.h"
+#include "neighbourrules/estado.h"
+#include "neighbourrules/regras.h"
+#include "neighbourrules/tabela.h"
+
+// The neighbour-rule table waits for a key between pages; nothing waits here.
+int espera_tecla() { return 1; }
+
+namespace {
+
+void CaracteresDeUmaSentencaLonga(benchmark::State &estado) {
+  preenchefatores();
+  const char *modelo = "(a&b)->(c|d)<->(e&f)'|(g->h)&(i<->j)|k&l&m&n&o&p&q&r&s&t&u";
+  for (auto _ : estado) {
+    char tx_expressao[60];
+    strcpy(tx_expressao, modelo);
+    paraberto = parfechado = 0;
+    int16_t n = (int16_t)strlen(tx_expressao);
+    int8_t retorno = 1;
+    for (int16_t k = 0; k < n && retorno == 1; k++) retorno = validaexp(tx_expressao[k], k, tx_expressao);
+    benchmark::DoNotOptimize(retorno);
+  }
+}
+BENCHMARK(CaracteresDeUmaSentencaLonga);
+
+void VizinhosDeUmaSentencaLonga(benchmark::State &estado) {
+  const char *modelo = "(a&b)>(c|d)=(e&f)!|(g>h)&(i=j)|k&l&m&n&o&p&q&r&s&t&u&v&w&x";
+  for (auto _ : estado) benchmark::DoNotOptimize(valida_sentenca(modelo));
+}
+BENCHMARK(VizinhosDeUmaSentencaLonga);
+
+void TabelaDeDezFatores(benchmark::State &estado) {
+  saida_inicia(SAIDA_MODELO, nullptr);
+  edicao = EDICAO_LINHA;
+  for (auto _ : estado) {
+    memset(vetfatores, 0, sizeof vetfatores);
+    strcpy(vetfatores, "ABCDEFGHIJ");
+    exibetabela();
+  }
+}
+BENCHMARK(TabelaDeDezFatores);
+
+void TabelaDeNoveFatoresEmPaginas(benchmark::State &estado) {
+  saida_inicia(SAIDA_MODELO, nullptr);
+  for (auto _ : estado) {
+    strcpy(fator_dist, "abcdefghi");
+    c = 9;
+    l = 512;
+    tabela_verdade(sentenca);
+  }
+}
+BENCHMARK(TabelaDeNoveFatoresEmPaginas);
+
+}  // namespace
+
+BENCHMARK_MAIN();
