@@ -8,40 +8,14 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
+#include "charrules/tela_modelo_test.h"
 #include "console/console.h"
 #include "console/saida.h"
 #include "console/tela.h"
 
 namespace {
 
-// The screen is filled with '#' before the routines print, so that a blank
-// they write stays visible: a row reads as what was written on it, the '#'
-// never overwritten removed from its end. A row nothing was written on is "".
-class Fatores : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saida_inicia(SAIDA_MODELO, nullptr);
-    for (int k = 0; k < TELA_COLUNAS * TELA_LINHAS; k++) tela_poe('#');
-    tela_move(1, 1);
-    preenchefatores();
-    memset(vetfatores, 0, sizeof vetfatores);
-  }
-
-  static std::string linha(int y) {
-    char texto[TELA_COLUNAS * 4];
-    std::string s(texto, tela_texto_linha(y, texto));
-    while (!s.empty() && s.back() == '#') s.pop_back();
-    return s;
-  }
-
-  // Rows 0 to 24 must read `esperadas`, then "".
-  static void confere_tela(const std::vector<std::string> &esperadas) {
-    for (int y = 0; y < TELA_LINHAS; y++) {
-      std::string e = y < (int)esperadas.size() ? esperadas[y] : "";
-      EXPECT_EQ(linha(y), e) << "row " << y;
-    }
-  }
-};
+class Fatores : public TelaModeloTeste {};
 
 TEST_F(Fatores, ListaNaOrdemDaPrimeiraAparicao) {
   const struct {

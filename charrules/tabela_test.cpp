@@ -9,6 +9,7 @@
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
 #include "charrules/tabela.h"
+#include "charrules/tela_modelo_test.h"
 #include "console/console.h"
 #include "console/saida.h"
 #include "console/tela.h"
@@ -28,32 +29,9 @@ std::string combinacao(int r, int n) {
   return s;
 }
 
-// As in the factor tests: the screen is filled with '#' first, so a row reads
-// as exactly what was written on it, blanks included.
-class Tabela : public ::testing::Test {
+// The screen model filled with '#' first, and a grid for montatabela.
+class Tabela : public TelaModeloTeste {
  protected:
-  void SetUp() override {
-    saida_inicia(SAIDA_MODELO, nullptr);
-    for (int k = 0; k < TELA_COLUNAS * TELA_LINHAS; k++) tela_poe('#');
-    tela_move(1, 1);
-    preenchefatores();
-    memset(vetfatores, 0, sizeof vetfatores);
-  }
-
-  static std::string linha(int y) {
-    char texto[TELA_COLUNAS * 4];
-    std::string s(texto, tela_texto_linha(y, texto));
-    while (!s.empty() && s.back() == '#') s.pop_back();
-    return s;
-  }
-
-  static void confere_tela(const std::vector<std::string> &esperadas) {
-    for (int y = 0; y < TELA_LINHAS; y++) {
-      std::string e = y < (int)esperadas.size() ? esperadas[y] : "";
-      EXPECT_EQ(linha(y), e) << "row " << y;
-    }
-  }
-
   static char grade[TABELA_LINHAS][TABELA_COLUNAS];
 };
 

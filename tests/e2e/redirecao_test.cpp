@@ -13,51 +13,26 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/pty/tela_virtual.h"
+#include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace {
 
 constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
 
-using Tela = std::vector<std::string>;
+using telas::kInvalidaB;
+using telas::legenda_a;
+using telas::legenda_b;
+using telas::Tela;
 
-const std::string kPrompt = "Informe a expressao ou FIM para encerrar:";  // its final blank trimmed
-const std::string kInvalidaB = "Sentenca Invalida!!! DIGITE COM ATENCAO!!!";
-
-std::string brancos(int n) { return std::string(n, ' '); }
-
-Tela legenda_a() {
-  return {
-      "+-----------------------------------------+",
-      "+          Legenda dos conectivos         +",
-      "+-----------------------------------------+",
-      "+    Implica= ->     Equivalente= <->     +",
-      "+    Negado = '    Ou= |     And= &       +",
-      "+-----------------------------------------+",
-  };
-}
-
-Tela legenda_b() {
-  return {
-      brancos(14) + "Tabela de conectivos e significados",
-      brancos(19) + "Conectivos" + brancos(7) + "Simbolos",
-      "",
-      brancos(23) + "E" + brancos(16) + "&",
-      brancos(23) + "OU" + brancos(15) + "|",
-      brancos(23) + "IMPLICA" + brancos(10) + ">",
-      brancos(23) + "EQUIVALENCIA" + brancos(5) + "=",
-      brancos(23) + "NEGACAO" + brancos(10) + "!",
-      "",
-      "Digite a sentenca, Digite 'fim' para sair:",
-  };
-}
+const std::string kPrompt = telas::sem_brancos_finais(telas::kPromptA);  // as a row shows it
 
 Tela junta(Tela a, const Tela &b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -91,56 +66,20 @@ std::string texto(const Tela &linhas) {
   return s;
 }
 
-void poe_utf8(std::string *s, uint32_t cp) {
-  if (cp < 0x80) {
-    s->push_back((char)cp);
-  } else if (cp < 0x800) {
-    s->push_back((char)(0xC0 | (cp >> 6)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else {
-    s->push_back((char)(0xE0 | (cp >> 12)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  }
-}
-
-Tela tela_de(VTerm *vt) {
-  VTermScreen *tela = vterm_obtain_screen(vt);
-  Tela t;
-  for (int l = 0; l < 25; l++) {
-    std::string s;
-    for (int col = 0; col < 80;) {
-      VTermScreenCell cel;
-      vterm_screen_get_cell(tela, VTermPos{l, col}, &cel);
-      if (cel.chars[0] == 0)
-        s.push_back(' ');
-      else
-        for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cel.chars[k]; k++) poe_utf8(&s, cel.chars[k]);
-      col += cel.width > 0 ? cel.width : 1;
-    }
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    t.push_back(s);
-  }
-  return t;
-}
-
 // Whether the terminal, drawing `bruto` from a blank screen, showed `esperada` at
 // some moment. A screen is complete just before a control sequence begins (the
 // clear that takes it away is one) and at the end, so those are the moments looked at.
 bool mostrou(const std::string &bruto, const Tela &esperada) {
-  VTerm *vt = vterm_new(25, 80);
-  vterm_set_utf8(vt, 1);
-  vterm_screen_reset(vterm_obtain_screen(vt), 1);
+  TelaVirtual tela;
   bool visto = false;
   size_t feito = 0;
   while (!visto && feito < bruto.size()) {
     size_t esc = bruto.find('\x1b', feito + 1);
     if (esc == std::string::npos) esc = bruto.size();
-    vterm_input_write(vt, bruto.data() + feito, esc - feito);
+    tela.escreve(bruto.data() + feito, esc - feito);
     feito = esc;
-    visto = tela_de(vt) == esperada;
+    visto = tela.tela() == esperada;
   }
-  vterm_free(vt);
   return visto;
 }
 

@@ -24,18 +24,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace robustez {
 
 constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
 
-using Tela = std::vector<std::string>;
-
-const std::string kPromptA = "Informe a expressao ou FIM para encerrar: ";
-const std::string kPromptB = "Digite a sentenca, Digite 'fim' para sair:";
-const std::string kInvalidaB = "Sentenca Invalida!!! DIGITE COM ATENCAO!!!";
-const std::string kLonga = "Sentenca longa demais: no maximo 59 caracteres";
+using telas::brancos;
+using telas::kInvalidaB;
+using telas::kLonga;
+using telas::kPromptA;
+using telas::kPromptB;
+using telas::legenda_a;
+using telas::legenda_b;
+using telas::sem_brancos_finais;
+using telas::Tela;
 
 struct Programa {
   std::string nome;
@@ -54,39 +58,6 @@ inline const std::vector<Programa> &programas() {
       {"verumb", false, false},
   };
   return todos;
-}
-
-inline std::string sem_brancos_finais(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-inline std::string brancos(int n) { return std::string(n, ' '); }
-
-inline Tela legenda_a() {
-  return {
-      "+-----------------------------------------+",
-      "+          Legenda dos conectivos         +",
-      "+-----------------------------------------+",
-      "+    Implica= ->     Equivalente= <->     +",
-      "+    Negado = '    Ou= |     And= &       +",
-      "+-----------------------------------------+",
-  };
-}
-
-inline Tela legenda_b() {
-  return {
-      brancos(14) + "Tabela de conectivos e significados",
-      brancos(19) + "Conectivos" + brancos(7) + "Simbolos",
-      "",
-      brancos(23) + "E" + brancos(16) + "&",
-      brancos(23) + "OU" + brancos(15) + "|",
-      brancos(23) + "IMPLICA" + brancos(10) + ">",
-      brancos(23) + "EQUIVALENCIA" + brancos(5) + "=",
-      brancos(23) + "NEGACAO" + brancos(10) + "!",
-      "",
-      kPromptB,
-  };
 }
 
 // Rows above the one where the sentence is typed (design A: the prompt is on

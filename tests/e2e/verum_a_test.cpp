@@ -11,12 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace {
 
-const std::string kPrompt = "Informe a expressao ou FIM para encerrar: ";
-const std::string kLonga = "Sentenca longa demais: no maximo 59 caracteres";
+using telas::kLonga;
+using telas::legenda_a;
+const std::string &kPrompt = telas::kPromptA;
 const std::string kGrande = "Tabela grande demais para exibir: no maximo 10 fatores";
 const int kPrazo = 8000;
 
@@ -54,16 +56,6 @@ std::vector<std::string> quebra(const std::string &s) {
   return r;
 }
 
-std::vector<std::string> legenda() {
-  const std::string borda = "+" + std::string(41, '-') + "+";
-  return {borda,
-          "+          Legenda dos conectivos         +",
-          borda,
-          "+    Implica= ->     Equivalente= <->     +",
-          "+    Negado = '    Ou= |     And= &       +",
-          borda};
-}
-
 std::string mensagem(int codigo) {
   const std::string inicio = "Invalida, erro: " + std::to_string(codigo) + "-";
   switch (codigo) {
@@ -82,7 +74,7 @@ std::string mensagem(int codigo) {
 // prompt followed by what was typed (wrapping past column 80).
 std::vector<std::string> topo(const Programa &p, const std::string &digitado) {
   std::vector<std::string> r;
-  if (p.linhas) r = legenda();
+  if (p.linhas) r = legenda_a();
   for (const std::string &l : quebra(kPrompt + digitado)) r.push_back(l);
   return r;
 }
@@ -236,17 +228,9 @@ TEST_P(TodosOsProgramas, PromptComCursorAposOBrancoFinal) {
   const Programa &p = GetParam();
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa(p.nome)}));
-  const std::string prompt = "Informe a expressao ou FIM para encerrar:";
+  const std::string prompt = telas::sem_brancos_finais(kPrompt);
   if (p.linhas)
-    EXPECT_TRUE(mostra(t,
-                       {{"+-----------------------------------------+",
-                         "+          Legenda dos conectivos         +",
-                         "+-----------------------------------------+",
-                         "+    Implica= ->     Equivalente= <->     +",
-                         "+    Negado = '    Ou= |     And= &       +",
-                         "+-----------------------------------------+", prompt},
-                        7, 43},
-                       Modo::leitura));
+    EXPECT_TRUE(mostra(t, {mais(legenda_a(), {prompt}), 7, 43}, Modo::leitura));
   else
     EXPECT_TRUE(mostra(t, {{prompt}, 1, 43}, Modo::leitura));
 }
@@ -309,9 +293,9 @@ TEST_P(ProgramasDeLinha, AceitaAeBComContagemInteiraETituloComQuinzeBrancos) {
   ASSERT_TRUE(comeca(t, p));
   t.envia("a&b\n");
   ASSERT_TRUE(mostra(t,
-                     {mais(legenda(), {kPrompt + "a&b", "", " Sentenca valida", "", " Fatores ", "------- ", "",
-                                       "AB", " ", " Numero de possibilidades sao  4", "",
-                                       "Tabela da Verdade               ", "AB", "VV", "VF", "FV", "FF"}),
+                     {mais(legenda_a(), {kPrompt + "a&b", "", " Sentenca valida", "", " Fatores ", "------- ", "",
+                                         "AB", " ", " Numero de possibilidades sao  4", "",
+                                         "Tabela da Verdade               ", "AB", "VV", "VF", "FV", "FF"}),
                       23, 3},
                      Modo::tecla));
   // The 15 blanks of the title are written, then its line break.
@@ -374,9 +358,9 @@ TEST_P(ProgramasDeLinha, LinhaVaziaAceitaSemFatores) {
   ASSERT_TRUE(comeca(t, p));
   t.envia("\n");
   EXPECT_TRUE(mostra(t,
-                     {mais(legenda(), {kPrompt, "", " Sentenca validaSentenca nao possui fatores", " ",
-                                       " Numero de possibilidades sao  1", "", "Tabela da Verdade               ",
-                                       "", ""}),
+                     {mais(legenda_a(), {kPrompt, "", " Sentenca validaSentenca nao possui fatores", " ",
+                                         " Numero de possibilidades sao  1", "", "Tabela da Verdade               ",
+                                         "", ""}),
                       15, 1},
                      Modo::tecla));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace {
@@ -15,13 +16,14 @@ namespace {
 constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
 
 const std::string kValida = "Sentenca Valida";
-const std::string kInvalida = "Sentenca Invalida!!! DIGITE COM ATENCAO!!!";
-const std::string kLonga = "Sentenca longa demais: no maximo 59 caracteres";
 const std::string kGrande = "Tabela grande demais para exibir: no maximo 9 fatores";
 const std::string kContinua = "Pressione uma tecla para continuar";
 const std::string kTitulo = "TABELA VERDADE";
 
-using Tela = std::vector<std::string>;
+using telas::kInvalidaB;
+using telas::kLonga;
+using telas::legenda_b;
+using telas::Tela;
 
 // Screen columns a UTF-8 text takes (all characters used here are one column wide).
 int colunas(const std::string &s) {
@@ -31,27 +33,9 @@ int colunas(const std::string &s) {
   return n;
 }
 
-std::string brancos(int n) { return std::string(n, ' '); }
-
-// Rows 1 to 10: the legend and the prompt, each text from its column.
-Tela legenda() {
-  return {
-      brancos(14) + "Tabela de conectivos e significados",
-      brancos(19) + "Conectivos" + brancos(7) + "Simbolos",
-      "",
-      brancos(23) + "E" + brancos(16) + "&",
-      brancos(23) + "OU" + brancos(15) + "|",
-      brancos(23) + "IMPLICA" + brancos(10) + ">",
-      brancos(23) + "EQUIVALENCIA" + brancos(5) + "=",
-      brancos(23) + "NEGACAO" + brancos(10) + "!",
-      "",
-      "Digite a sentenca, Digite 'fim' para sair:",
-  };
-}
-
 // The legend, the typed line on row 11 and `abaixo` from row 12 down.
 Tela apos_linha(const std::string &digitada, const Tela &abaixo) {
-  Tela t = legenda();
+  Tela t = legenda_b();
   t.push_back(digitada);
   t.insert(t.end(), abaixo.begin(), abaixo.end());
   return tela_esperada(t);
@@ -123,7 +107,7 @@ testing::AssertionResult mostra(TerminalTeste &t, const Tela &esperada, int colu
 
 // The legend screen, cursor at column 1 of row 11, the line read under way.
 testing::AssertionResult na_legenda(TerminalTeste &t) {
-  testing::AssertionResult r = mostra(t, tela_esperada(legenda()), 1, 11);
+  testing::AssertionResult r = mostra(t, tela_esperada(legenda_b()), 1, 11);
   if (!r) return r << "(waiting for the legend)";
   if (!t.espera_modo(true, kPrazo)) return testing::AssertionFailure() << "line read not reached";
   return testing::AssertionSuccess();
@@ -172,7 +156,7 @@ class Verumb : public ::testing::Test {
   void sentenca_invalida(const std::string &sentenca) {
     SCOPED_TRACE("sentence \"" + sentenca + "\"");
     t.envia(sentenca + "\n");
-    ASSERT_TRUE(mostra(t, apos_linha(sentenca, {kInvalida}), colunas(kInvalida) + 1, 12));
+    ASSERT_TRUE(mostra(t, apos_linha(sentenca, {kInvalidaB}), colunas(kInvalidaB) + 1, 12));
     ASSERT_TRUE(tecla(t));
     ASSERT_TRUE(na_legenda(t));
   }
@@ -251,11 +235,11 @@ TEST(VerumbSaida, PalavraDeSaidaMostraVereditoEEncerraSemTecla) {
     ASSERT_TRUE(t.inicia({programa("verumb")}));
     ASSERT_TRUE(na_legenda(t));
     t.envia(s + "\n");
-    const Tela fim = apos_linha(s, {kInvalida});
-    ASSERT_TRUE(mostra(t, fim, colunas(kInvalida) + 1, 12));
+    const Tela fim = apos_linha(s, {kInvalidaB});
+    ASSERT_TRUE(mostra(t, fim, colunas(kInvalidaB) + 1, 12));
     ASSERT_TRUE(terminou_bem(t));  // no key was pressed
     // Nothing more was drawn on the way out.
-    EXPECT_TRUE(mostra(t, fim, colunas(kInvalida) + 1, 12));
+    EXPECT_TRUE(mostra(t, fim, colunas(kInvalidaB) + 1, 12));
   }
 }
 
@@ -273,7 +257,7 @@ TEST(VerumbSaida, PalavraDeSaidaDepoisDeOutrasSentencas) {
   ASSERT_TRUE(tecla(t));
   ASSERT_TRUE(na_legenda(t));
   t.envia("fim\n");
-  ASSERT_TRUE(mostra(t, apos_linha("fim", {kInvalida}), colunas(kInvalida) + 1, 12));
+  ASSERT_TRUE(mostra(t, apos_linha("fim", {kInvalidaB}), colunas(kInvalidaB) + 1, 12));
   ASSERT_TRUE(terminou_bem(t));
 }
 
@@ -438,7 +422,7 @@ TEST(VerumbFimDaEntrada, CtrlDNoInicioDaLinhaEncerra) {
     ASSERT_TRUE(t.inicia({programa("verumb")}));
     ASSERT_TRUE(na_legenda(t));
     t.envia("ab\n");
-    ASSERT_TRUE(mostra(t, apos_linha("ab", {kInvalida}), colunas(kInvalida) + 1, 12));
+    ASSERT_TRUE(mostra(t, apos_linha("ab", {kInvalidaB}), colunas(kInvalidaB) + 1, 12));
     ASSERT_TRUE(tecla(t));
     ASSERT_TRUE(na_legenda(t));
     t.envia("\x04");

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#include <vterm.h>
 
 #include <algorithm>
 
@@ -18,24 +17,6 @@ long agora_ms() {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
-}
-
-void poe_utf8(std::string *s, uint32_t cp) {
-  if (cp < 0x80) {
-    s->push_back((char)cp);
-  } else if (cp < 0x800) {
-    s->push_back((char)(0xC0 | (cp >> 6)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    s->push_back((char)(0xE0 | (cp >> 12)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else {
-    s->push_back((char)(0xF0 | (cp >> 18)));
-    s->push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  }
 }
 
 }  // namespace
@@ -48,12 +29,7 @@ std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas) {
   return t;
 }
 
-TerminalTeste::TerminalTeste() {
-  vt_ = vterm_new(25, 80);
-  vterm_set_utf8(vt_, 1);
-  VTermScreen *tela = vterm_obtain_screen(vt_);
-  vterm_screen_reset(tela, 1);
-}
+TerminalTeste::TerminalTeste() = default;
 
 TerminalTeste::~TerminalTeste() {
   if (pid_ > 0 && !terminou_) {
@@ -61,7 +37,6 @@ TerminalTeste::~TerminalTeste() {
     waitpid(pid_, nullptr, 0);
   }
   if (mestre_ >= 0) close(mestre_);
-  vterm_free(vt_);
 }
 
 bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::string &entrada,
@@ -115,7 +90,7 @@ void TerminalTeste::bombeia(int ms) {
     ssize_t n = read(mestre_, buf, sizeof buf);
     if (n > 0) {
       bruto_.append(buf, (size_t)n);
-      vterm_input_write(vt_, buf, (size_t)n);
+      tela_.escreve(buf, (size_t)n);
       continue;
     }
     long resta = limite - agora_ms();
@@ -153,29 +128,9 @@ bool TerminalTeste::espera_linha(int l, const std::string &texto, int ms) {
   return espera([&] { return linha(l) == texto; }, ms);
 }
 
-std::string TerminalTeste::linha(int l) const {
-  VTermScreen *tela = vterm_obtain_screen(vt_);
-  std::string s;
-  for (int col = 0; col < 80;) {
-    VTermScreenCell cel;
-    VTermPos pos = {l - 1, col};
-    vterm_screen_get_cell(tela, pos, &cel);
-    if (cel.chars[0] == 0) {
-      s.push_back(' ');
-    } else {
-      for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cel.chars[k]; k++) poe_utf8(&s, cel.chars[k]);
-    }
-    col += cel.width > 0 ? cel.width : 1;
-  }
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+std::string TerminalTeste::linha(int l) const { return tela_.linha(l); }
 
-std::vector<std::string> TerminalTeste::tela() const {
-  std::vector<std::string> t;
-  for (int l = 1; l <= 25; l++) t.push_back(linha(l));
-  return t;
-}
+std::vector<std::string> TerminalTeste::tela() const { return tela_.tela(); }
 
 std::string TerminalTeste::tela_texto() const {
   std::string s;
@@ -183,17 +138,9 @@ std::string TerminalTeste::tela_texto() const {
   return s;
 }
 
-int TerminalTeste::cursor_coluna() const {
-  VTermPos pos;
-  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-  return pos.col + 1;
-}
+int TerminalTeste::cursor_coluna() const { return tela_.cursor_coluna(); }
 
-int TerminalTeste::cursor_linha() const {
-  VTermPos pos;
-  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-  return pos.row + 1;
-}
+int TerminalTeste::cursor_linha() const { return tela_.cursor_linha(); }
 
 bool TerminalTeste::modo(struct termios *t) const { return tcgetattr(mestre_, t) == 0; }
 

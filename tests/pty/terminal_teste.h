@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct VTerm;
+#include "tests/pty/tela_virtual.h"
 
 class TerminalTeste {
  public:
@@ -63,7 +63,7 @@ class TerminalTeste {
   pid_t pid_ = -1;
   bool terminou_ = false;
   int status_ = 0;
-  VTerm *vt_ = nullptr;
+  TelaVirtual tela_;
   std::string bruto_;
 };
 

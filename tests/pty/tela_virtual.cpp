@@ -1,0 +1,71 @@
+#include "tests/pty/tela_virtual.h"
+
+#include <vterm.h>
+
+namespace {
+
+void poe_utf8(std::string *s, uint32_t cp) {
+  if (cp < 0x80) {
+    s->push_back((char)cp);
+  } else if (cp < 0x800) {
+    s->push_back((char)(0xC0 | (cp >> 6)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    s->push_back((char)(0xE0 | (cp >> 12)));
+    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  } else {
+    s->push_back((char)(0xF0 | (cp >> 18)));
+    s->push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
+    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+    s->push_back((char)(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+TelaVirtual::TelaVirtual() {
+  vt_ = vterm_new(25, 80);
+  vterm_set_utf8(vt_, 1);
+  vterm_screen_reset(vterm_obtain_screen(vt_), 1);
+}
+
+TelaVirtual::~TelaVirtual() { vterm_free(vt_); }
+
+void TelaVirtual::escreve(const char *bytes, size_t n) { vterm_input_write(vt_, bytes, n); }
+
+std::string TelaVirtual::linha(int l) const {
+  VTermScreen *tela = vterm_obtain_screen(vt_);
+  std::string s;
+  for (int col = 0; col < 80;) {
+    VTermScreenCell cel;
+    VTermPos pos = {l - 1, col};
+    vterm_screen_get_cell(tela, pos, &cel);
+    if (cel.chars[0] == 0) {
+      s.push_back(' ');
+    } else {
+      for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cel.chars[k]; k++) poe_utf8(&s, cel.chars[k]);
+    }
+    col += cel.width > 0 ? cel.width : 1;
+  }
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::vector<std::string> TelaVirtual::tela() const {
+  std::vector<std::string> t;
+  for (int l = 1; l <= 25; l++) t.push_back(linha(l));
+  return t;
+}
+
+int TelaVirtual::cursor_coluna() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.col + 1;
+}
+
+int TelaVirtual::cursor_linha() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.row + 1;
+}
