@@ -66,6 +66,16 @@ void depois_de_sinal() {
   if (retomar) retomar();
 }
 
+// A read that ends with nothing on a terminal that no longer answers means the
+// terminal was hung up (closed). The kernel sends SIGHUP for it too, but may wake
+// the read first; raising it here makes the end the same either way: the
+// terminal given back and death by SIGHUP, or, when SIGHUP is ignored, a plain
+// end of input.
+void desligado() {
+  struct termios t;
+  if (tem_original && tcgetattr(0, &t) != 0) raise(SIGHUP);
+}
+
 long agora_ms() {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -121,13 +131,14 @@ int terminal_le(unsigned char *destino, int n, int espera_ms) {
       if (r == 0) return -1;
     }
     ssize_t lidos = read(0, destino, (size_t)n);
-    if (lidos >= 0) return (int)lidos;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+    if (lidos > 0) return (int)lidos;
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       struct pollfd p = {0, POLLIN, 0};
       poll(&p, 1, -1);
       continue;
     }
-    return 0;  // EIO after a hang-up and the like: the keyboard is gone
+    desligado();
+    return 0;  // end of input, or the keyboard is gone
   }
 }

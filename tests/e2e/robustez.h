@@ -281,9 +281,23 @@ struct Processo {
   long tiques = 0;  // utime + stime
 };
 
+// A /proc file of process `pid`, or "" when the process is gone. Read with
+// plain POSIX calls: a process that ends between open and read makes the read
+// fail with ESRCH, which the standard streams would turn into an exception.
+inline std::string le_do_processo(pid_t pid, const char *arquivo) {
+  std::string caminho = "/proc/" + std::to_string(pid) + "/" + arquivo;
+  int fd = open(caminho.c_str(), O_RDONLY);
+  if (fd < 0) return "";
+  std::string tudo;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) tudo.append(buf, (size_t)n);
+  close(fd);
+  return tudo;
+}
+
 inline bool le_processo(pid_t pid, Processo *p) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string tudo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string tudo = le_do_processo(pid, "stat");
   size_t fecha = tudo.rfind(')');
   if (fecha == std::string::npos) return false;
   std::istringstream campos(tudo.substr(fecha + 1));
@@ -307,10 +321,9 @@ inline char estado_de(pid_t pid) {
 }
 
 inline std::string nome_de(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/comm");
-  std::string nome;
-  std::getline(f, nome);
-  return nome;
+  std::string nome = le_do_processo(pid, "comm");
+  size_t fim = nome.find('\n');
+  return fim == std::string::npos ? nome : nome.substr(0, fim);
 }
 
 // A child of `pai` already running `nome`, or 0.
@@ -334,7 +347,7 @@ inline pid_t filho_rodando(pid_t pai, const std::string &nome) {
 
 // True when `sinal` is pending for the process (sent but not yet taken).
 inline bool pendente(pid_t pid, int sinal) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  std::istringstream f(le_do_processo(pid, "status"));
   std::string linha;
   unsigned long long mascara = 0;
   while (std::getline(f, linha))
