@@ -66,14 +66,14 @@ void depois_de_sinal() {
   if (retomar) retomar();
 }
 
-// A read that ends with nothing on a terminal that no longer answers means the
-// terminal was hung up (closed). The kernel sends SIGHUP for it too, but may wake
-// the read first; raising it here makes the end the same either way: the
-// terminal given back and death by SIGHUP, or, when SIGHUP is ignored, a plain
-// end of input.
-void desligado() {
+// A read of the terminal that fails with EIO, or ends with nothing on a terminal
+// that no longer answers, means the terminal was hung up (closed). The kernel
+// sends SIGHUP for it too, but may wake the read first; raising it here makes
+// the end the same either way: the terminal given back and death by SIGHUP, or,
+// when SIGHUP is ignored, a plain end of input.
+void desligado(int erro) {
   struct termios t;
-  if (tem_original && tcgetattr(0, &t) != 0) raise(SIGHUP);
+  if (tem_original && (erro == EIO || tcgetattr(0, &t) != 0)) raise(SIGHUP);
 }
 
 long agora_ms() {
@@ -138,7 +138,7 @@ int terminal_le(unsigned char *destino, int n, int espera_ms) {
       poll(&p, 1, -1);
       continue;
     }
-    desligado();
+    desligado(lidos < 0 ? errno : 0);
     return 0;  // end of input, or the keyboard is gone
   }
 }
