@@ -5,9 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "console/entrada.h"
 #include "console/saida.h"
-#include "console/tecla.h"
 #include "console/terminal.h"
 
 namespace {
@@ -29,9 +27,7 @@ void console_inicia() {
   if (iniciado) return;
   iniciado = 1;
   saida_inicia(isatty(1) ? SAIDA_TERMINAL : SAIDA_TEXTO, saida_falhou);
-  int teclado = terminal_inicia(ao_retomar);
-  entrada_inicia(teclado);
-  tecla_inicia(teclado);
+  terminal_inicia(ao_retomar);
   atexit(console_termina);
 }
 

@@ -11,9 +11,10 @@ int inicio, fim;    // pending bytes are bruto[inicio, fim)
 int ecoado;         // bytes of the current line up to here have been echoed
 int linha_aberta;   // a line has been started and its line end not yet taken
 int acabou;         // end of input seen
-int teclado;
 
-int para_terminal() { return !teclado && saida_destino() == SAIDA_TERMINAL; }
+// On a keyboard the terminal's own echo has shown what was typed, so the echo
+// goes to the model only; piped input is shown on a terminal output too.
+int para_terminal() { return !terminal_teclado() && saida_destino() == SAIDA_TERMINAL; }
 
 // Echoes the current line from the first byte not yet shown up to its line end
 // or to the end of what has been read.
@@ -22,7 +23,7 @@ void ecoa_linha() {
   int q = p;
   while (q < fim && bruto[q] != '\n') q++;
   if (q < fim) q++;
-  saida_eco((const char *)bruto + p, q - p, para_terminal(), teclado);
+  saida_eco((const char *)bruto + p, q - p, para_terminal(), terminal_teclado());
   ecoado = q;
 }
 
@@ -51,12 +52,6 @@ int espaco(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 
 }  // namespace
 
-void entrada_inicia(int eh_teclado) {
-  teclado = eh_teclado;
-  inicio = fim = ecoado = 0;
-  linha_aberta = acabou = 0;
-}
-
 int entrada_byte(unsigned char *b) {
   if (inicio == fim) {
     if (!enche()) {
@@ -64,7 +59,7 @@ int entrada_byte(unsigned char *b) {
       // End of input inside a line: the line ends here. A terminal's echo
       // showed no line end for it, so only piped input gets one shown.
       linha_aberta = 0;
-      if (!teclado) saida_eco("\n", 1, para_terminal(), 0);
+      if (!terminal_teclado()) saida_eco("\n", 1, para_terminal(), 0);
       *b = '\n';
       return 1;
     }

@@ -3,10 +3,6 @@
 // would have put it; text pending after a word read is not echoed again.
 #pragma once
 
-// `teclado` is 1 when standard input is a terminal (its own echo shows what is
-// typed, so the echo goes to the model only).
-void entrada_inicia(int teclado);
-
 // Next byte of input into *b; returns 0 at end of input. A last line without a
 // line end ends with a '\n' that this function supplies.
 int entrada_byte(unsigned char *b);

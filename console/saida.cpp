@@ -138,18 +138,10 @@ void saida_repinta() {
     junta_cup(coluna + 1, linha + 1);
   } else {
     // Wrap pending after column 80: write the last cell again to get back there.
-    int n = tela_texto_linha(linha, texto);
+    char ultima[4];
+    int n = tela_celula(linha, TELA_COLUNAS - 1, ultima);
     junta_cup(TELA_COLUNAS, linha + 1);
-    int inicio = 0, coluna_lida = 0;
-    while (inicio < n && coluna_lida < TELA_COLUNAS - 1) {
-      inicio++;
-      while (inicio < n && ((unsigned char)texto[inicio] & 0xC0) == 0x80) inicio++;
-      coluna_lida++;
-    }
-    if (inicio < n)
-      junta(texto + inicio, n - inicio);
-    else
-      junta(" ", 1);
+    junta(n > 0 ? ultima : " ", n > 0 ? n : 1);
   }
   saida_descarrega();
 }

@@ -2,7 +2,6 @@
 #include "console/console.h"
 #include "console/entrada.h"
 #include "console/saida.h"
-#include "console/tecla.h"
 #include "console/terminal.h"
 
 namespace {
@@ -10,8 +9,6 @@ namespace {
 // Longest gap between the bytes of one key. A key's bytes may come in separate
 // writes a few milliseconds apart; a lone Escape is known when this runs out.
 const int ESPERA_SEQUENCIA_MS = 100;
-
-int teclado_ativo;
 
 // Next byte of the key, or -1 when none comes in time, or -2 at end of input.
 int seguinte() {
@@ -61,10 +58,8 @@ void sequencia() {
 
 }  // namespace
 
-void tecla_inicia(int teclado) { teclado_ativo = teclado; }
-
 int espera_tecla() {
-  if (!teclado_ativo) return 1;
+  if (!terminal_teclado()) return 1;
   saida_descarrega();
   terminal_modo_tecla();
   unsigned char b;

@@ -88,6 +88,12 @@ int tela_texto_linha(int linha, char *destino) {
   return fim;
 }
 
+int tela_celula(int linha, int coluna, char *destino) {
+  int t = tamanho[linha][coluna];
+  memcpy(destino, celula[linha][coluna], t);
+  return t;
+}
+
 int tela_linhas_usadas() {
   char texto[TELA_COLUNAS * 4];
   for (int y = TELA_LINHAS - 1; y >= 0; y--)

@@ -31,6 +31,10 @@ void tela_ao_rolar(tela_linha_fn fn);
 // `destino` must hold TELA_COLUNAS * 4 bytes.
 int tela_texto_linha(int linha, char *destino);
 
+// Bytes of the cell at 0-based (linha, coluna) into `destino` (4 bytes); returns
+// their number, 0 for a blank cell.
+int tela_celula(int linha, int coluna, char *destino);
+
 // Number of rows from the top down to the last row holding a non-blank.
 int tela_linhas_usadas();
 

@@ -106,6 +106,8 @@ int terminal_inicia(void (*ao_retomar)()) {
   return tem_original;
 }
 
+int terminal_teclado() { return tem_original; }
+
 void terminal_restaura() {
   if (tem_original) tcsetattr(0, TCSANOW, &original);
 }

@@ -11,6 +11,9 @@
 // interrupted, after the mode is set again. Returns 1 when stdin is a terminal.
 int terminal_inicia(void (*ao_retomar)());
 
+// 1 when standard input is a terminal whose settings were saved at start.
+int terminal_teclado();
+
 // Gives the terminal back as it was found. Safe to call twice, and from a
 // signal handler.
 void terminal_restaura();
