@@ -1,5 +1,12 @@
-// verum4l: checks sentences of propositional logic by the character rules.
-#include "charrules/dialogo.h"
+// verum4l: checks sentences of propositional logic by the character rules,
+// one line at a time.
+#include "charrules/dialog/dialogo.h"
 #include "charrules/estado.h"
+#include "comum/opcoes.h"
 
-int main() { return verum_dialogo(EDICAO_LINHA); }
+int main(int argc, char **argv) {
+  const Identidade programa = {"verum4l", 0, 0};
+  Opcoes opcoes;
+  int status = le_opcoes(argc, argv, &programa, &opcoes);
+  return status >= 0 ? status : verum_dialogo(EDICAO_LINHA, &opcoes);
+}

@@ -1,4 +1,10 @@
 // verumb: checks sentences of propositional logic by the neighbour rules.
-#include "neighbourrules/dialogo.h"
+#include "comum/opcoes.h"
+#include "neighbourrules/dialog/dialogo.h"
 
-int main() { return verumb_dialogo(); }
+int main(int argc, char **argv) {
+  const Identidade programa = {"verumb", 1, 0};
+  Opcoes opcoes;
+  int status = le_opcoes(argc, argv, &programa, &opcoes);
+  return status >= 0 ? status : verumb_dialogo(&opcoes);
+}

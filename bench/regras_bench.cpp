@@ -12,10 +12,10 @@
 #include "neighbourrules/regras.h"
 #include "neighbourrules/tabela.h"
 
-// The neighbour-rule table waits for a key between pages; nothing waits here.
-int espera_tecla() { return 1; }
-
 namespace {
+
+// The neighbour-rule table turns its pages at once here.
+int vira_pagina() { return 1; }
 
 void CaracteresDeUmaSentencaLonga(benchmark::State &estado) {
   preenchefatores();
@@ -55,7 +55,7 @@ void TabelaDeNoveFatoresEmPaginas(benchmark::State &estado) {
     strcpy(fator_dist, "abcdefghi");
     c = 9;
     l = 512;
-    tabela_verdade(sentenca);
+    tabela_verdade(sentenca, vira_pagina);
   }
 }
 BENCHMARK(TabelaDeNoveFatoresEmPaginas);

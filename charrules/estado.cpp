@@ -5,7 +5,7 @@ int16_t paraberto;
 int16_t parfechado;
 int16_t sentencavalida;
 char fatores[26];
-char vetfatores[60];
+char vetfatores[SENTENCA_BYTES];
 
 void preenchefatores() {
   const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVXYWZ";

@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
-#include "console/console.h"
+#include "console/escrita.h"
 
 int8_t exibefatores(char *sentenca) {
   int16_t indicefator = (int16_t)strlen(vetfatores);

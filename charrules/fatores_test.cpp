@@ -9,7 +9,7 @@
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
 #include "charrules/tela_modelo_test.h"
-#include "console/console.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 #include "console/tela.h"
 

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
-#include "console/console.h"
+#include "console/escrita.h"
 
 namespace {
 

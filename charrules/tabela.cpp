@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "charrules/estado.h"
-#include "console/console.h"
+#include "console/escrita.h"
 
-void montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
+int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
   int16_t limite = (int16_t)pow(2.0, itens);
   int16_t numvezes = 1;
   for (int16_t x = 0; x < itens; x++) {
@@ -24,6 +24,7 @@ void montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
     }
     numvezes *= 2;
   }
+  return limite;
 }
 
 int8_t exibetabela() {
@@ -35,13 +36,12 @@ int8_t exibetabela() {
   for (int16_t k = 0; k < itens; k++) escreve("%c", vetfatores[k]);
 
   if (itens > TABELA_FATORES) {
-    escreve("\nTabela grande demais para exibir: no maximo 10 fatores");
+    escreve("\nTabela grande demais para exibir: no maximo %i fatores", TABELA_FATORES);
     return 1;
   }
 
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
-  montatabela(vetpossib, itens);
-  int16_t limite = (int16_t)pow(2.0, itens);
+  int16_t limite = montatabela(vetpossib, itens);
   for (int16_t r = 0; r < limite; r++) {
     char linha[TABELA_FATORES + 2];
     int n = 0;

@@ -3,14 +3,23 @@
 
 #include <stdint.h>
 
-enum { TABELA_LINHAS = 1024, TABELA_COLUNAS = 60, TABELA_FATORES = 10 };
+#include "comum/sentenca.h"
 
-// Fills rows 0 to 2^n - 1 and columns 0 to n - 1 of `vetpossib` (n <= 10):
-// cell [r][x] is 'V' when r / 2^x is even and 'F' when it is odd.
-void montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens);
+// The grid holds a table of up to TABELA_FATORES factors: one row per
+// combination, one column per factor (more columns than a sentence has letters).
+enum {
+  TABELA_FATORES = 10,
+  TABELA_LINHAS = 1 << TABELA_FATORES,
+  TABELA_COLUNAS = SENTENCA_BYTES,
+};
+
+// Fills rows 0 to 2^itens - 1 and columns 0 to itens - 1 of `vetpossib`
+// (0 <= itens <= TABELA_FATORES): cell [r][x] is 'V' when r / 2^x is even and 'F'
+// when it is odd. Returns the number of rows, 2^itens.
+int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens);
 
 // Prints the title of the running program, the header of factor letters and one
-// line per combination, first-listed factor changing slowest. With more than 10
-// factors the rows do not fit the grid: a notice stands in their place.
-// Returns 1.
+// line per combination, first-listed factor changing slowest. With more than
+// TABELA_FATORES factors the rows do not fit the grid: a notice stands in their
+// place. Returns 1.
 int8_t exibetabela();

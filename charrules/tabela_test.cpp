@@ -10,7 +10,7 @@
 #include "charrules/fatores.h"
 #include "charrules/tabela.h"
 #include "charrules/tela_modelo_test.h"
-#include "console/console.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 #include "console/tela.h"
 

@@ -12,7 +12,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
-#include "console/console.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 #include "console/tela.h"
 

@@ -1,6 +1,6 @@
 // Start and end of the console: what standard input and output are, and the
 // way back to the terminal as it was found.
-#include "console/console.h"
+#include "console/teclado.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "console/entrada.h"
 
-#include "console/console.h"
+#include "console/teclado.h"
 #include "console/saida.h"
 #include "console/terminal.h"
 
@@ -41,8 +41,8 @@ int enche() {
   return 1;
 }
 
-void guarda(char *destino, int *n, int *longa, unsigned char b) {
-  if (*n < SENTENCA_MAXIMO)
+void guarda(char *destino, int tamanho, int *n, int *longa, unsigned char b) {
+  if (*n < tamanho - 1)
     destino[(*n)++] = b == 0 ? '\x7f' : (char)b;
   else
     *longa = 1;
@@ -80,7 +80,7 @@ void entrada_devolve(const unsigned char *bytes, int n) {
   ecoado = fim;  // read with echo off: the screen never showed them
 }
 
-int le_linha(char *destino) {
+int le_linha(char *destino, int tamanho) {
   unsigned char b;
   int n = 0, longa = 0;
   if (!entrada_byte(&b)) {
@@ -88,14 +88,14 @@ int le_linha(char *destino) {
     return LEITURA_FIM;
   }
   while (b != '\n') {
-    guarda(destino, &n, &longa, b);
+    guarda(destino, tamanho, &n, &longa, b);
     if (!entrada_byte(&b)) break;
   }
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
 }
 
-int le_palavra(char *destino) {
+int le_palavra(char *destino, int tamanho) {
   unsigned char b;
   int n = 0, longa = 0;
   do {
@@ -105,7 +105,7 @@ int le_palavra(char *destino) {
     }
   } while (espaco(b));
   // The byte that ends the word is taken too: the next read skips it anyway.
-  do guarda(destino, &n, &longa, b);
+  do guarda(destino, tamanho, &n, &longa, b);
   while (entrada_byte(&b) && !espaco(b));
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;

@@ -1,5 +1,5 @@
 // The key wait: one key press, however many bytes the key sends.
-#include "console/console.h"
+#include "console/teclado.h"
 #include "console/entrada.h"
 #include "console/saida.h"
 #include "console/terminal.h"

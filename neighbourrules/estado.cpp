@@ -1,7 +1,7 @@
 #include "neighbourrules/estado.h"
 
-char sentenca[60];
-char fator_dist[60];
+char sentenca[SENTENCA_BYTES];
+char fator_dist[SENTENCA_BYTES];
 int16_t tam_sentenca;
 int16_t i;
 double c;

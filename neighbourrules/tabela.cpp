@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "console/console.h"
+#include "console/escrita.h"
 #include "neighbourrules/estado.h"
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
@@ -22,7 +22,8 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   }
 }
 
-void tabela_verdade(char *) {
+int tabela_verdade(char *, vira_pagina_fn vira_pagina) {
+  int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
   if (cabe) preenche_tabela(tabela);
@@ -42,7 +43,7 @@ void tabela_verdade(char *) {
     }
     if (!cabe) {
       move_cursor(1, 5);
-      escreve("Tabela grande demais para exibir: no maximo 9 fatores");
+      escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
       break;
     }
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
@@ -54,9 +55,13 @@ void tabela_verdade(char *) {
     if (ultima < l) {
       move_cursor(1, 25);
       escreve("Pressione uma tecla para continuar");
-      espera_tecla();
+      if (!vira_pagina()) {
+        inteira = 0;
+        break;
+      }
     }
   }
 
   for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = 0;
+  return inteira;
 }

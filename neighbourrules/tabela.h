@@ -1,15 +1,23 @@
 // The truth table of design B, drawn at screen positions.
 #pragma once
 
-constexpr int GRADE_LINHAS = 512, GRADE_COLUNAS = 9, LINHAS_POR_PAGINA = 20;
+// The grid holds a table of up to GRADE_COLUNAS factors, one row per combination.
+constexpr int GRADE_COLUNAS = 9, GRADE_LINHAS = 1 << GRADE_COLUNAS, LINHAS_POR_PAGINA = 20;
 
-// Fills rows 0 to l - 1, columns 0 to c - 1 of `tabela` (c <= 9): column j is
-// blocks of 2^(c-1-j) V then as many F.
+// Fills rows 0 to l - 1, columns 0 to c - 1 of `tabela` (c <= GRADE_COLUNAS):
+// column j is blocks of 2^(c-1-j) V then as many F.
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]);
+
+// Called between two pages of a long table, once the page is drawn: shows it
+// to the user (waits for a key). Returns 0 to stop the table there.
+typedef int (*vira_pagina_fn)();
 
 // Draws the table of fator_dist (c columns, l rows) on the cleared screen: the
 // title at (1, 1), the factors in upper case on row 3 at columns 2, 4, 6, ...,
-// the combinations from row 5 on under their letters. A table of more than 20
-// rows is shown in pages of 20, each after a key; more than 9 factors get a
-// notice at (1, 5) instead of rows. Empties fator_dist at the end.
-void tabela_verdade(char *sentenca);
+// the combinations from row 5 on under their letters. A table of more than
+// LINHAS_POR_PAGINA rows is drawn in pages of that many rows, with "Pressione
+// uma tecla para continuar" on row 25 and `vira_pagina` called after each page
+// but the last. More than GRADE_COLUNAS factors get a notice at (1, 5) instead
+// of rows. Empties fator_dist at the end, however it ends. Returns 1, or 0 when
+// `vira_pagina` stopped it.
+int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina);

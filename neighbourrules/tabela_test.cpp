@@ -6,42 +6,50 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 #include "console/tela.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/tabela.h"
 
-// The key wait belongs to the terminal layer, which this test does not link.
-// Tables of up to 16 rows are drawn on one screen and never wait; reaching this
-// stand-in is a fault. Weak, so the real one wins when the console is linked.
-__attribute__((weak)) int espera_tecla() {
-  ADD_FAILURE() << "tabela_verdade waited for a key";
-  return 1;
+namespace {
+
+// What the dialog's page turn saw: the screen rows of each page as it was
+// shown, and how many turns to allow before stopping the table.
+std::vector<std::vector<std::string>> paginas_vistas;
+int viradas_permitidas = 1000;
+
+std::string linha_da_tela(int y) {
+  char texto[TELA_COLUNAS * 4];
+  return std::string(texto, tela_texto_linha(y, texto));
 }
 
-namespace {
+int vira_pagina() {
+  std::vector<std::string> pagina;
+  for (int y = 0; y < TELA_LINHAS; y++) pagina.push_back(linha_da_tela(y));
+  paginas_vistas.push_back(pagina);
+  return --viradas_permitidas >= 0;
+}
 
 class TabelaVerdade : public ::testing::Test {
  protected:
   void SetUp() override {
     saida_inicia(SAIDA_MODELO, nullptr);
     memset(fator_dist, 0, sizeof fator_dist);
+    paginas_vistas.clear();
+    viradas_permitidas = 1000;
   }
 
   // Sets up c, l and fator_dist as the dialog does for `lista`, and draws.
-  static void desenha(const char *lista, double possibilidades) {
+  static int desenha(const char *lista, double possibilidades) {
     strcpy(fator_dist, lista);
     c = (double)strlen(lista);
     l = possibilidades;
     strcpy(sentenca, "x");
-    tabela_verdade(sentenca);
+    return tabela_verdade(sentenca, vira_pagina);
   }
 
-  static std::string linha(int y) {
-    char texto[TELA_COLUNAS * 4];
-    return std::string(texto, tela_texto_linha(y, texto));
-  }
+  static std::string linha(int y) { return linha_da_tela(y); }
 
   // Screen rows 1 to 25 (1-based) must read `esperadas`, then be empty.
   static void confere_tela(const std::vector<std::string> &esperadas) {
@@ -85,7 +93,38 @@ TEST_F(TabelaVerdade, PoucosFatores) {
     EXPECT_EQ(tela_coluna() + 1, 2 * n + 1) << caso.lista;
     EXPECT_EQ(tela_linha() + 1, (1 << n) + 4) << caso.lista;
     confere_lista_vazia();
+    EXPECT_TRUE(paginas_vistas.empty()) << "a table of one screen waits for nothing";
   }
+}
+
+// The rows of a page of the 64-row table over "abcdef": title, heading, the
+// combinations de .. ate-1 from row 5 on, the notice on row 25 when `aviso`.
+std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso) {
+  std::vector<std::string> t = {"TABELA VERDADE", "", " A B C D E F", ""};
+  for (int r = de; r < ate; r++) t.push_back(combinacao(r, 6));
+  t.resize(TELA_LINHAS);
+  if (aviso) t[24] = "Pressione uma tecla para continuar";
+  return t;
+}
+
+TEST_F(TabelaVerdade, SeisFatoresEmQuatroPaginas) {
+  EXPECT_EQ(desenha("abcdef", 64), 1);
+  ASSERT_EQ(paginas_vistas.size(), 3u) << "pages of 20, 20, 20 and 4 rows";
+  for (int p = 0; p < 3; p++)
+    EXPECT_EQ(paginas_vistas[p], pagina_de_seis(20 * p, 20 * p + 20, true)) << "page " << p + 1;
+  std::vector<std::string> ultima = pagina_de_seis(60, 64, false);
+  for (int y = 0; y < TELA_LINHAS; y++) EXPECT_EQ(linha(y), ultima[y]) << "screen row " << y + 1;
+  EXPECT_EQ(tela_coluna() + 1, 13);
+  EXPECT_EQ(tela_linha() + 1, 8);
+  confere_lista_vazia();
+}
+
+TEST_F(TabelaVerdade, PaginacaoInterrompidaEsvaziaALista) {
+  viradas_permitidas = 1;  // the second page turn answers "stop"
+  EXPECT_EQ(desenha("abcdef", 64), 0);
+  ASSERT_EQ(paginas_vistas.size(), 2u);
+  EXPECT_EQ(paginas_vistas[1], pagina_de_seis(20, 40, true));
+  confere_lista_vazia();
 }
 
 TEST_F(TabelaVerdade, QuatroFatoresCabemNumaTela) {

@@ -8,7 +8,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/tabela.h"
-#include "console/console.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 
 static int escritas;

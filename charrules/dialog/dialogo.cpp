@@ -1,4 +1,4 @@
-#include "charrules/dialogo.h"
+#include "charrules/dialog/dialogo.h"
 
 #include <string.h>
 
@@ -6,7 +6,8 @@
 #include "charrules/fatores.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
-#include "console/console.h"
+#include "console/escrita.h"
+#include "console/teclado.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ int palavrasaida(const char *tx_expressao) {
 
 }  // namespace
 
-int verum_dialogo(int qual) {
+int verum_dialogo(int qual_edicao, const Opcoes *) {
   console_inicia();
-  edicao = qual;
+  edicao = qual_edicao;
   preenchefatores();
-  char tx_expressao[60] = {0};
+  char tx_expressao[SENTENCA_BYTES] = {0};
   for (;;) {
     memset(vetfatores, 0, sizeof vetfatores);
     paraberto = parfechado = 0;
@@ -42,7 +43,8 @@ int verum_dialogo(int qual) {
     if (edicao == EDICAO_LINHA) exibelegenda();
     escreve("Informe a expressao ou FIM para encerrar: ");
 
-    int lido = edicao == EDICAO_PALAVRA ? le_palavra(tx_expressao) : le_linha(tx_expressao);
+    int lido = edicao == EDICAO_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
+                                      : le_linha(tx_expressao, sizeof tx_expressao);
     if (lido == LEITURA_FIM) break;
     if (palavrasaida(tx_expressao)) break;
 

@@ -1,6 +1,7 @@
-#include "neighbourrules/dialogo.h"
+#include "neighbourrules/dialog/dialogo.h"
 
-#include "console/console.h"
+#include "console/escrita.h"
+#include "console/teclado.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/fatores.h"
 #include "neighbourrules/regras.h"
@@ -29,12 +30,12 @@ void legenda() {
 
 }  // namespace
 
-int verumb_dialogo() {
+int verumb_dialogo(const Opcoes *) {
   console_inicia();
   for (;;) {
     limpa_tela();
     legenda();
-    int lido = le_linha(sentenca);
+    int lido = le_linha(sentenca, sizeof sentenca);
     if (lido == LEITURA_FIM) break;
     if (lido == LEITURA_LONGA) {
       escreve("Sentenca longa demais: no maximo %i caracteres", SENTENCA_MAXIMO);
@@ -46,7 +47,7 @@ int verumb_dialogo() {
       escreve("\n\nO numero de possibilidades é %2.0lf", l);
       if (!espera_tecla()) break;
       limpa_tela();
-      tabela_verdade(sentenca);
+      if (!tabela_verdade(sentenca, espera_tecla)) break;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
     }

@@ -1,7 +1,0 @@
-// The dialog of verum4, verum4l and verum1: prompt, read, exit word, verdict,
-// factors, count and table, key, and again.
-#pragma once
-
-// Runs the dialog of the program `edicao` (EDICAO_PALAVRA or EDICAO_LINHA) until
-// the exit word or the end of input, and returns the exit status, 0.
-int verum_dialogo(int edicao);

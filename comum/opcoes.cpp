@@ -1,0 +1,86 @@
+#include "comum/opcoes.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#ifndef VERUM_VERSAO
+#define VERUM_VERSAO "0"
+#endif
+
+namespace {
+
+void uso(const Identidade *p, FILE *f) {
+  fprintf(f, "uso: %s [-r|--resultado] [-p|--posicao] [-h|--help] [-V|--version]\n", p->nome);
+}
+
+void ajuda(const Identidade *p) {
+  printf("%s: confere a forma de sentencas da logica proposicional e mostra a tabela\n"
+         "verdade dos seus fatores.\n\n",
+         p->nome);
+  uso(p, stdout);
+  if (p->desenho_b)
+    printf("\nFatores: as letras minusculas a a z.\n"
+           "Conectivos: & (e), | (ou), > (implica), = (equivalente),\n"
+           "            ! (negacao, depois do que nega).\n"
+           "Uma sentenca que comeca com fim encerra o programa.\n");
+  else
+    printf("\nFatores: as letras A a Z, maiusculas ou minusculas.\n"
+           "Conectivos: & (e), | (ou), -> (implica), <-> (equivalente),\n"
+           "            ' (negacao, depois do que nega).\n"
+           "Uma sentenca que comeca com FIM, em qualquer caixa, encerra o programa.\n");
+  printf("%s\n",
+         p->le_palavras ? "Cada palavra digitada e uma sentenca."
+                        : "Cada linha digitada e uma sentenca.");
+  printf("\nOpcoes:\n"
+         "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"
+         "  -p, --posicao    uma sentenca rejeitada e mostrada com ^ sob o erro\n"
+         "  -h, --help       mostra esta ajuda e termina\n"
+         "  -V, --version    mostra a versao e termina\n");
+}
+
+// The answer to --help or --version is complete only once it is written.
+int escrito(const Identidade *p) {
+  if (fflush(stdout) == 0 && !ferror(stdout)) return 0;
+  fprintf(stderr, "%s: erro ao escrever a saida\n", p->nome);
+  return 1;
+}
+
+void versao(const Identidade *p) { printf("%s %s\n", p->nome, VERUM_VERSAO); }
+
+int recusa(const Identidade *p, const char *argumento, const char *motivo) {
+  fprintf(stderr, "%s: %s: %s\n", p->nome, motivo, argumento);
+  uso(p, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes) {
+  memset(opcoes, 0, sizeof *opcoes);
+  int fim_das_opcoes = 0;
+  for (int k = 1; k < argc; k++) {
+    const char *a = argv[k];
+    if (fim_das_opcoes || a[0] != '-' || a[1] == 0)
+      return recusa(programa, a, "argumento inesperado");
+    if (strcmp(a, "--") == 0) {
+      fim_das_opcoes = 1;
+    } else if (a[1] == '-') {
+      if (strcmp(a, "--resultado") == 0) opcoes->resultado = 1;
+      else if (strcmp(a, "--posicao") == 0) opcoes->posicao = 1;
+      else if (strcmp(a, "--help") == 0) return ajuda(programa), escrito(programa);
+      else if (strcmp(a, "--version") == 0) return versao(programa), escrito(programa);
+      else return recusa(programa, a, "opcao desconhecida");
+    } else {
+      for (const char *c = a + 1; *c; c++) {
+        switch (*c) {
+          case 'r': opcoes->resultado = 1; break;
+          case 'p': opcoes->posicao = 1; break;
+          case 'h': return ajuda(programa), escrito(programa);
+          case 'V': return versao(programa), escrito(programa);
+          default: return recusa(programa, a, "opcao desconhecida");
+        }
+      }
+    }
+  }
+  return -1;
+}

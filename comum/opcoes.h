@@ -1,0 +1,23 @@
+// The command line of the four programs: the options that change what a
+// session shows, and the ones that answer at once (help, version).
+#pragma once
+
+struct Opcoes {
+  int resultado;  // -r, --resultado: the truth table gains the sentence's column
+  int posicao;    // -p, --posicao: a rejected sentence is shown with a caret
+};
+
+// What a program is, for its help text.
+struct Identidade {
+  const char *nome;   // "verum4", ...
+  int desenho_b;      // 0: character rules (verum4, verum4l, verum1); 1: verumb
+  int le_palavras;    // verum4: one word at a time
+};
+
+// Reads argv[1..argc-1] into `*opcoes` (zeroed first). Short options may be
+// combined ("-rp"), long and short ones given in any order, "--" ends them.
+// Returns -1 when the program is to run. Otherwise it has answered and the
+// result is the exit status: 0 after --help or --version (on standard output;
+// 1 when that output cannot be written), 2 after a usage line on standard
+// error for any other argument.
+int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes);
