@@ -1,13 +1,15 @@
 // The factor list and the possibility count of an accepted sentence, on the
 // screen model, in both editions.
+#include "charrules/fatores.h"
+
 #include <gtest/gtest.h>
 #include <string.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "charrules/estado.h"
-#include "charrules/fatores.h"
 #include "charrules/tela_modelo_test.h"
 #include "console/escrita.h"
 #include "console/saida.h"
@@ -15,79 +17,91 @@
 
 namespace {
 
-class Fatores : public TelaModeloTeste {};
+struct Lista {
+  const char *nome;
+  const char *sentenca;  // as the rules leave it: in upper case
+  const char *lista;
+};
 
-TEST_F(Fatores, ListaNaOrdemDaPrimeiraAparicao) {
-  const struct {
-    const char *sentenca;  // as the rules leave it: in upper case
-    const char *lista;
-  } casos[] = {
-      {"A&B", "AB"},
-      {"B&A&B", "BA"},
-      {"(Z&A)->Z'", "ZA"},
-      {"1&A", "A"},
-      {"Q&W&E&R&T&Y&U&I&O&P&A&S&D&F&G&H&J&K&L&Z&X&C&V&B&N&M",
-       "QWERTYUIOPASDFGHJKLZXCVBNM"},
-  };
-  for (const auto &caso : casos) {
-    SetUp();
-    char sentenca[60] = {};
-    strcpy(sentenca, caso.sentenca);
-    escreve(" Sentenca valida");
-    EXPECT_EQ(exibefatores(sentenca), 1) << caso.sentenca;
-    EXPECT_STREQ(vetfatores, caso.lista);
-    for (size_t k = strlen(caso.lista); k < sizeof vetfatores; k++)
-      EXPECT_EQ(vetfatores[k], 0) << caso.sentenca << ", position " << k;
-    confere_tela({" Sentenca valida", "", " Fatores ", "------- ", "", caso.lista});
-    EXPECT_EQ(tela_linha(), 5);
-    EXPECT_EQ(tela_coluna(), (int)strlen(caso.lista));
-  }
+void PrintTo(const Lista &l, std::ostream *os) { *os << l.sentenca; }
+
+class FatoresDaSentenca : public TelaModeloComParametro<Lista> {};
+
+TEST_P(FatoresDaSentenca, ListaNaOrdemDaPrimeiraAparicao) {
+  const Lista &caso = GetParam();
+  char sentenca[60] = {};
+  strcpy(sentenca, caso.sentenca);
+  escreve(" Sentenca valida");
+  EXPECT_EQ(exibefatores(sentenca), 1);
+  EXPECT_STREQ(vetfatores, caso.lista);
+  for (size_t k = strlen(caso.lista); k < sizeof vetfatores; k++)
+    EXPECT_EQ(vetfatores[k], 0) << "position " << k;
+  confere_tela({" Sentenca valida", "", " Fatores ", "------- ", "", caso.lista});
+  EXPECT_EQ(tela_linha(), 5);
+  EXPECT_EQ(tela_coluna(), (int)strlen(caso.lista));
 }
 
-TEST_F(Fatores, SemFatoresAvisaNaLinhaDoAceite) {
-  for (int e : {EDICAO_PALAVRA, EDICAO_LINHA}) {
-    SetUp();
-    edicao = e;
-    char sentenca[60] = "'";
-    escreve(" Sentenca valida");
-    EXPECT_EQ(exibefatores(sentenca), 0);
-    EXPECT_STREQ(vetfatores, "");
-    EXPECT_EQ(exibepossibilidades(), 1);
-    confere_tela({" Sentenca validaSentenca nao possui fatores", " ",
-                  e == EDICAO_PALAVRA ? " Numero de possibilidades 1.000000"
-                                      : " Numero de possibilidades sao  1"});
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Fatores, FatoresDaSentenca,
+    testing::Values(Lista{"AeB", "A&B", "AB"}, Lista{"RepetidoNaOrdemDeAparicao", "B&A&B", "BA"},
+                    Lista{"ZAntesDeA", "(Z&A)->Z'", "ZA"}, Lista{"AlgarismoNaoEhFator", "1&A", "A"},
+                    Lista{"VinteESeis", "Q&W&E&R&T&Y&U&I&O&P&A&S&D&F&G&H&J&K&L&Z&X&C&V&B&N&M",
+                          "QWERTYUIOPASDFGHJKLZXCVBNM"}),
+    [](const testing::TestParamInfo<Lista> &i) { return std::string(i.param.nome); });
+
+std::string nome_da_edicao(const testing::TestParamInfo<Edicao> &i) { return i.param.nome; }
+
+class SemFatores : public TelaModeloComParametro<Edicao> {};
+
+TEST_P(SemFatores, AvisaNaLinhaDoAceite) {
+  edicao = GetParam().edicao;
+  char sentenca[60] = "'";
+  escreve(" Sentenca valida");
+  EXPECT_EQ(exibefatores(sentenca), 0);
+  EXPECT_STREQ(vetfatores, "");
+  EXPECT_EQ(exibepossibilidades(), 1);
+  confere_tela({" Sentenca validaSentenca nao possui fatores", " ",
+                GetParam().linhas() ? " Numero de possibilidades sao  1"
+                                    : " Numero de possibilidades 1.000000"});
 }
 
-TEST_F(Fatores, NumeroDePossibilidadesNasDuasEdicoes) {
-  const struct {
-    const char *lista;
-    const char *palavra;  // verum4: "%lf"
-    const char *linha;    // verum4l, verum1: "%2.0lf"
-  } casos[] = {
-      {"", "1.000000", " 1"},
-      {"A", "2.000000", " 2"},
-      {"AB", "4.000000", " 4"},
-      {"ABC", "8.000000", " 8"},
-      {"ABCD", "16.000000", "16"},
-      {"ABCDEFGHIJ", "1024.000000", "1024"},
-      {"ABCDEFGHIJKLMNOPQRSTUVXYWZ", "67108864.000000", "67108864"},
-  };
-  for (const auto &caso : casos) {
-    for (int e : {EDICAO_PALAVRA, EDICAO_LINHA}) {
-      SetUp();
-      edicao = e;
-      strcpy(vetfatores, caso.lista);
-      EXPECT_EQ(exibepossibilidades(), 1);
-      std::string conta = e == EDICAO_PALAVRA
-                              ? std::string(" Numero de possibilidades ") + caso.palavra
-                              : std::string(" Numero de possibilidades sao ") + caso.linha;
-      confere_tela({"", " ", conta});
-      EXPECT_EQ(tela_linha(), 2) << conta;
-      EXPECT_EQ(tela_coluna(), (int)conta.size()) << conta;
-      EXPECT_STREQ(vetfatores, caso.lista) << "the count only reads the list";
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(Fatores, SemFatores, testing::Values(kPalavra, kLinha), nome_da_edicao);
+
+struct Contagem {
+  const char *lista;
+  const char *palavra;  // verum4: "%lf"
+  const char *linha;    // verum4l, verum1: "%2.0lf"
+};
+
+void PrintTo(const Contagem &c, std::ostream *os) { *os << strlen(c.lista) << " factors"; }
+
+class NumeroDePossibilidades : public TelaModeloComParametro<std::tuple<Contagem, Edicao>> {};
+
+TEST_P(NumeroDePossibilidades, NoFormatoDaEdicao) {
+  const auto &[caso, e] = GetParam();
+  edicao = e.edicao;
+  strcpy(vetfatores, caso.lista);
+  EXPECT_EQ(exibepossibilidades(), 1);
+  std::string conta = e.linhas() ? std::string(" Numero de possibilidades sao ") + caso.linha
+                                 : std::string(" Numero de possibilidades ") + caso.palavra;
+  confere_tela({"", " ", conta});
+  EXPECT_EQ(tela_linha(), 2);
+  EXPECT_EQ(tela_coluna(), (int)conta.size());
+  EXPECT_STREQ(vetfatores, caso.lista) << "the count only reads the list";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fatores, NumeroDePossibilidades,
+    testing::Combine(
+        testing::Values(Contagem{"", "1.000000", " 1"}, Contagem{"A", "2.000000", " 2"},
+                        Contagem{"AB", "4.000000", " 4"}, Contagem{"ABC", "8.000000", " 8"},
+                        Contagem{"ABCD", "16.000000", "16"},
+                        Contagem{"ABCDEFGHIJ", "1024.000000", "1024"},
+                        Contagem{"ABCDEFGHIJKLMNOPQRSTUVXYWZ", "67108864.000000", "67108864"}),
+        testing::Values(kPalavra, kLinha)),
+    [](const testing::TestParamInfo<std::tuple<Contagem, Edicao>> &i) {
+      return std::to_string(strlen(std::get<0>(i.param).lista)) + "Fatores_" +
+             std::get<1>(i.param).nome;
+    });
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The character rules: which code, and at which index, a sentence first fails.
+#include "charrules/regras.h"
+
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
@@ -6,7 +8,7 @@
 #include <string>
 
 #include "charrules/estado.h"
-#include "charrules/regras.h"
+#include "tests/pty/telas.h"
 
 namespace {
 
@@ -193,24 +195,10 @@ std::string mensagem(int codigo) {
 }
 
 TEST(RegrasDeCaracter, MensagensComOCodigo) {
-  const struct {
-    int codigo;
-    const char *texto;
-  } esperadas[] = {
-      {0, "Invalida, erro: 0-sentenca comencando com )|<& "},
-      {2, "Invalida, erro: 2-ultimo caracter (|->& "},
-      {3, "Invalida, erro: 3-total de ( diferente de ) "},
-      {4, "Invalida, erro: 4-caracter depois de ( nao é fator"},
-      {5, "Invalida, erro: 5-caracter depois de ) nao é '&|->fator<)"},
-      {6, "Invalida, erro: 6-caracter depois de fator nao é )&|'<->"},
-      {7, "Invalida, erro: 7-caracter depois de ' nao é ')&|-><->"},
-      {8, "Invalida, erro: 8-caracter depois & nao é fator ou ("},
-      {9, "Invalida, erro: 9-caracter depois | nao é fator ou ("},
-      {10, "Invalida, erro: 10-caracter depois -> nao é fator ou ("},
-      {11, "Invalida, erro: 11-caracter depois <-> nao é fator ou ("},
-  };
-  for (const auto &e : esperadas) EXPECT_EQ(mensagem(e.codigo), e.texto) << "code " << e.codigo;
+  for (int codigo : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+    EXPECT_EQ(mensagem(codigo), telas::mensagem_a(codigo)) << "code " << codigo;
   EXPECT_EQ(mensagemerro(1), nullptr) << "a passing character has no message";
+  for (int codigo : {-1, 12}) EXPECT_EQ(mensagemerro(codigo), nullptr) << "code " << codigo;
 }
 
 }  // namespace

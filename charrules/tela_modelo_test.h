@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,3 +42,19 @@ class TelaModeloTeste : public ::testing::Test {
     }
   }
 };
+
+// The same fixture for a parameterized test of parameter `P`.
+template <class P>
+class TelaModeloComParametro : public TelaModeloTeste, public ::testing::WithParamInterface<P> {};
+
+// The two editions of the programs, as a test parameter.
+struct Edicao {
+  const char *nome;
+  int edicao;  // EDICAO_PALAVRA or EDICAO_LINHA
+  bool linhas() const { return edicao == EDICAO_LINHA; }
+};
+
+inline void PrintTo(const Edicao &e, std::ostream *os) { *os << e.nome; }
+
+inline const Edicao kPalavra = {"Palavra", EDICAO_PALAVRA};  // verum4
+inline const Edicao kLinha = {"Linha", EDICAO_LINHA};        // verum4l, verum1

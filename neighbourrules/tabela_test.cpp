@@ -1,5 +1,7 @@
 // The truth table drawn at screen positions: the grid, the cells on the screen
 // model, the cursor afterwards, the notice for too many factors.
+#include "neighbourrules/tabela.h"
+
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -10,9 +12,11 @@
 #include "console/saida.h"
 #include "console/tela.h"
 #include "neighbourrules/estado.h"
-#include "neighbourrules/tabela.h"
+#include "tests/pty/telas.h"
 
 namespace {
+
+using telas::kTituloB;
 
 // What the dialog's page turn saw: the screen rows of each page as it was
 // shown, and how many turns to allow before stopping the table.
@@ -65,45 +69,47 @@ class TabelaVerdade : public ::testing::Test {
   }
 };
 
-// Row r of an n-factor table: r in base 2, V = 0, F = 1, first factor most
-// significant; the cell of factor k stands at column 2k + 2.
-std::string combinacao(int r, int n) {
-  std::string s;
-  for (int p = n - 1; p >= 0; p--) s += std::string(" ") + ((r >> p) & 1 ? 'F' : 'V');
-  return s;
+// Row r of an n-factor table on the screen: the cell of factor k at column 2k + 2.
+std::string combinacao(int r, int n) { return telas::em_colunas(telas::combinacao(r, n)); }
+
+struct Poucos {
+  const char *lista;
+  std::vector<std::string> linhas;  // screen rows 1 to 4 + l
+};
+
+void PrintTo(const Poucos &p, std::ostream *os) { *os << p.lista; }
+
+class PoucosFatores : public TabelaVerdade, public testing::WithParamInterface<Poucos> {};
+
+TEST_P(PoucosFatores, NumaTelaSemEspera) {
+  const Poucos &caso = GetParam();
+  int n = (int)strlen(caso.lista);
+  desenha(caso.lista, 1 << n);
+  confere_tela(caso.linhas);
+  // Just after the last cell: column 2c + 1 of row l + 4 (1-based).
+  EXPECT_EQ(tela_coluna() + 1, 2 * n + 1);
+  EXPECT_EQ(tela_linha() + 1, (1 << n) + 4);
+  confere_lista_vazia();
+  EXPECT_TRUE(paginas_vistas.empty()) << "a table of one screen waits for nothing";
 }
 
-TEST_F(TabelaVerdade, PoucosFatores) {
-  const struct {
-    const char *lista;
-    std::vector<std::string> linhas;  // screen rows 1 to 4 + l
-  } casos[] = {
-      {"a", {"TABELA VERDADE", "", " A", "", " V", " F"}},
-      {"ab", {"TABELA VERDADE", "", " A B", "", " V V", " V F", " F V", " F F"}},
-      {"bca",
-       {"TABELA VERDADE", "", " B C A", "", " V V V", " V V F", " V F V", " V F F", " F V V",
-        " F V F", " F F V", " F F F"}},
-  };
-  for (const auto &caso : casos) {
-    SetUp();
-    int n = (int)strlen(caso.lista);
-    desenha(caso.lista, 1 << n);
-    confere_tela(caso.linhas);
-    // Just after the last cell: column 2c + 1 of row l + 4 (1-based).
-    EXPECT_EQ(tela_coluna() + 1, 2 * n + 1) << caso.lista;
-    EXPECT_EQ(tela_linha() + 1, (1 << n) + 4) << caso.lista;
-    confere_lista_vazia();
-    EXPECT_TRUE(paginas_vistas.empty()) << "a table of one screen waits for nothing";
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    TabelaVerdade, PoucosFatores,
+    testing::Values(Poucos{"a", {"TABELA VERDADE", "", " A", "", " V", " F"}},
+                    Poucos{"ab",
+                           {"TABELA VERDADE", "", " A B", "", " V V", " V F", " F V", " F F"}},
+                    Poucos{"bca",
+                           {"TABELA VERDADE", "", " B C A", "", " V V V", " V V F", " V F V",
+                            " V F F", " F V V", " F V F", " F F V", " F F F"}}),
+    [](const testing::TestParamInfo<Poucos> &i) { return std::string(i.param.lista); });
 
 // The rows of a page of the 64-row table over "abcdef": title, heading, the
 // combinations de .. ate-1 from row 5 on, the notice on row 25 when `aviso`.
 std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso) {
-  std::vector<std::string> t = {"TABELA VERDADE", "", " A B C D E F", ""};
+  std::vector<std::string> t = {kTituloB, "", " A B C D E F", ""};
   for (int r = de; r < ate; r++) t.push_back(combinacao(r, 6));
   t.resize(TELA_LINHAS);
-  if (aviso) t[24] = "Pressione uma tecla para continuar";
+  if (aviso) t[24] = telas::kContinuaB;
   return t;
 }
 
@@ -129,7 +135,7 @@ TEST_F(TabelaVerdade, PaginacaoInterrompidaEsvaziaALista) {
 
 TEST_F(TabelaVerdade, QuatroFatoresCabemNumaTela) {
   desenha("dcba", 16);
-  std::vector<std::string> esperadas = {"TABELA VERDADE", "", " D C B A", ""};
+  std::vector<std::string> esperadas = {kTituloB, "", " D C B A", ""};
   for (int r = 0; r < 16; r++) esperadas.push_back(combinacao(r, 4));
   confere_tela(esperadas);
   EXPECT_EQ(tela_coluna() + 1, 9);
@@ -145,7 +151,7 @@ TEST_F(TabelaVerdade, GradeDeNoveFatores) {
   preenche_tabela(grade);
   for (int r = 0; r < 512; r++)
     for (int j = 0; j < 9; j++)
-      ASSERT_EQ(grade[r][j], (r >> (8 - j)) & 1 ? 'F' : 'V') << "cell [" << r << "][" << j << "]";
+      ASSERT_EQ(grade[r][j], telas::combinacao(r, 9)[j]) << "cell [" << r << "][" << j << "]";
 }
 
 TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
@@ -156,30 +162,37 @@ TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
   preenche_tabela(grade);
   for (int r = 0; r < GRADE_LINHAS; r++)
     for (int j = 0; j < GRADE_COLUNAS; j++) {
-      char e = r < 8 && j < 3 ? ((r >> (2 - j)) & 1 ? 'F' : 'V') : '.';
+      char e = r < 8 && j < 3 ? telas::combinacao(r, 3)[j] : '.';
       ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
     }
 }
 
-TEST_F(TabelaVerdade, DezOuMaisFatoresAviso) {
-  const char *aviso = "Tabela grande demais para exibir: no maximo 9 fatores";
-  const struct {
-    const char *lista;
-    double possibilidades;
-    const char *cabecalho;
-  } casos[] = {
-      {"abcdefghij", 1024, " A B C D E F G H I J"},
-      {"qwertyuiopasdfghjklzxcvbnm", 67108864,
-       " Q W E R T Y U I O P A S D F G H J K L Z X C V B N M"},
-  };
-  for (const auto &caso : casos) {
-    SetUp();
-    desenha(caso.lista, caso.possibilidades);
-    confere_tela({"TABELA VERDADE", "", caso.cabecalho, "", aviso});
-    EXPECT_EQ(tela_linha() + 1, 5) << caso.lista;
-    EXPECT_EQ(tela_coluna(), (int)strlen(aviso)) << caso.lista;
-    confere_lista_vazia();
-  }
+struct Demais {
+  const char *lista;
+  double possibilidades;
+  const char *cabecalho;
+};
+
+void PrintTo(const Demais &d, std::ostream *os) { *os << strlen(d.lista) << " factors"; }
+
+class DezOuMaisFatores : public TabelaVerdade, public testing::WithParamInterface<Demais> {};
+
+TEST_P(DezOuMaisFatores, AvisoNoLugarDasLinhas) {
+  const Demais &caso = GetParam();
+  desenha(caso.lista, caso.possibilidades);
+  confere_tela({kTituloB, "", caso.cabecalho, "", telas::kGrandeB});
+  EXPECT_EQ(tela_linha() + 1, 5);
+  EXPECT_EQ(tela_coluna(), (int)telas::kGrandeB.size());
+  confere_lista_vazia();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TabelaVerdade, DezOuMaisFatores,
+    testing::Values(Demais{"abcdefghij", 1024, " A B C D E F G H I J"},
+                    Demais{"qwertyuiopasdfghjklzxcvbnm", 67108864,
+                           " Q W E R T Y U I O P A S D F G H J K L Z X C V B N M"}),
+    [](const testing::TestParamInfo<Demais> &i) {
+      return std::to_string(strlen(i.param.lista)) + "Fatores";
+    });
 
 }  // namespace

@@ -3,8 +3,10 @@
 // their role (design A: "other" characters; design B: no role, so the sentence
 // is invalid), and break nothing: the screen is not cleared by an escape
 // sequence inside a sentence, the dialog goes on, the next sentence is judged
-// alone. A line of thousands of characters is refused as an overlong sentence
-// and nothing of it reaches the next read.
+// alone. A line longer than a sentence may be (60 characters, or thousands) is
+// refused with the overlong notice and nothing of it reaches the next read;
+// this is the one place for the console's overlong-line cases (verum4's
+// overlong word, left pending words and all, stays with its word tests).
 //
 // On the terminal, bytes that the line discipline acts on (Ctrl-C, Ctrl-Z,
 // Ctrl-D, DEL, Ctrl-U, ...) are put into a line by typing Ctrl-V before each.
@@ -74,8 +76,8 @@ TEST_P(NoTerminal, JulgadaComoOutrosCaracteres) {
   ASSERT_TRUE(espera_prompt(t, p));
   t.envia(h.digitado + "\n");
   // The whole screen: above the typed row nothing was cleared or moved.
-  ASSERT_TRUE(espera_tela(t, tela_apos(p, h.eco, abaixo_do_veredito(p, h.a)), TECLA, 0, 0,
-                          h.eco.empty() ? linha_entrada(p) : 0));
+  const Tela tela = tela_apos(p, h.eco, abaixo_do_veredito(p, h.a));
+  ASSERT_TRUE(espera_tela(t, tela, Modo::tecla, apos(tela), h.eco.empty() ? linha_entrada(p) : 0));
   // The dialog goes on as usual.
   t.envia("x");
   ASSERT_TRUE(espera_prompt(t, p)) << "(after the key)";
@@ -86,8 +88,8 @@ std::string nome_hostil(const testing::TestParamInfo<ParamHostil> &i) {
   return std::get<0>(i.param).nome + "_" + std::get<1>(i.param).nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, NoTerminal,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, NoTerminal,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::ValuesIn(kHostis)),
                          nome_hostil);
 
@@ -101,28 +103,10 @@ std::string pagina(const Tela &linhas) {
   return s;
 }
 
-// The typed row as a run of screen rows of 80 columns (every byte one column).
-Tela quebrada(const std::string &linha) {
-  Tela t;
-  for (size_t k = 0; k < linha.size(); k += 80) t.push_back(linha.substr(k, 80));
-  if (t.empty()) t.push_back("");
-  return t;
-}
-
-// The screen of one sentence read from a pipe: the echo as the program shows
-// it, possibly over several rows, then the rows of the verdict.
-Tela tela_de(const Programa &p, const std::string &eco, const Tela &abaixo) {
-  Tela t = acima_da_entrada(p);
-  Tela digitada = quebrada(p.desenho_a ? kPromptA + eco : eco);
-  t.insert(t.end(), digitada.begin(), digitada.end());
-  t.insert(t.end(), abaixo.begin(), abaixo.end());
-  return t;
-}
-
 // The transcript after the probe sentence has been read from the pipe: its
 // page (and verumb's table for it), then the prompt at which input ran out.
 std::string depois_da_sonda(const Programa &p) {
-  std::string s = pagina(tela_de(p, sonda(p), abaixo_da_sonda(p))) + "\f\n";
+  std::string s = pagina(tela_apos(p, sonda(p), abaixo_da_sonda(p))) + "\f\n";
   if (!p.desenho_a) s += pagina(tabela_b_de_a()) + "\f\n";
   return s + pagina(tela_prompt(p));
 }
@@ -139,13 +123,10 @@ testing::AssertionResult roda_por_cano(const Programa &p, const std::string &ent
   cano.fecha_leitura();
   bool gravou = cano.grava(entrada);
   cano.fecha_escrita();
-  int status = 0;
-  if (!t.espera_fim(&status, kPrazo)) return testing::AssertionFailure() << "still running";
+  testing::AssertionResult fim = esperas::termina(t, Fim::status(0), nullptr);
   *transcrito = saida.conteudo();
   if (!gravou) return testing::AssertionFailure() << "the program stopped reading its input";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return testing::AssertionFailure() << descreve_status(status);
-  return testing::AssertionSuccess();
+  return fim;
 }
 
 // Control bytes straight from a pipe: nothing interprets them on the way.
@@ -154,22 +135,21 @@ class PorCano : public testing::TestWithParam<Programa> {};
 
 TEST_P(PorCano, BytesDeControleSaoCaracteres) {
   const Programa &p = GetParam();
-  const std::string bytes =
-      std::string("a\x00\x03\x04\x15\x1a\x1b[2J\x7f\x1c", 12) + "\xff\xc3";
+  const std::string bytes = std::string("a\x00\x03\x04\x15\x1a\x1b[2J\x7f\x1c", 12) + "\xff\xc3";
   const std::string eco = "a^@^C^D^U^Z^[[2J^?^\\\xff\xc3";
   std::string transcrito;
   ASSERT_TRUE(roda_por_cano(p, bytes + "\n" + sonda(p) + "\n", &transcrito));
-  EXPECT_EQ(transcrito, pagina(tela_de(p, eco, abaixo_do_veredito(p, {"", 6}))) + "\f\n" +
+  EXPECT_EQ(transcrito, pagina(tela_apos(p, eco, abaixo_do_veredito(p, {"", 6}))) + "\f\n" +
                             depois_da_sonda(p));
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, PorCano, testing::ValuesIn(programas()),
-                         [](const testing::TestParamInfo<Programa> &i) { return i.param.nome; });
+INSTANTIATE_TEST_SUITE_P(PorDesenho, PorCano, testing::ValuesIn(desenhos()), nome_do_programa);
 
-// A line longer than the 59 characters a sentence holds: 60 (one too many),
-// 3000, and 5000 (more than one read of the console's 4096-byte input buffer).
-// It is refused once, its echo shown whole, and the next line is the next
-// sentence.
+// A line longer than the 59 characters a sentence holds, from a pipe: 60 (one
+// too many), 3000, and 5000 (more than one read of the console's 4096-byte
+// input buffer). It is refused once, its echo shown whole, and the next line is
+// the next sentence. verum4 too: its word reader takes the same run of bytes as
+// one overlong word.
 using ParamLonga = std::tuple<Programa, int>;
 
 class LinhaLonga : public testing::TestWithParam<ParamLonga> {};
@@ -179,37 +159,48 @@ TEST_P(LinhaLonga, RecusadaSemSobras) {
   const std::string longa(tamanho, 'a');
   std::string transcrito;
   ASSERT_TRUE(roda_por_cano(p, longa + "\n" + sonda(p) + "\n", &transcrito));
-  EXPECT_EQ(transcrito, pagina(tela_de(p, longa, {kLonga})) + "\f\n" + depois_da_sonda(p));
+  EXPECT_EQ(transcrito, pagina(tela_apos(p, longa, {kLonga})) + "\f\n" + depois_da_sonda(p));
 }
 
 std::string nome_longa(const testing::TestParamInfo<ParamLonga> &i) {
   return std::get<0>(i.param).nome + "_" + std::to_string(std::get<1>(i.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, LinhaLonga,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorLeitor, LinhaLonga,
+                         testing::Combine(testing::Values(kVerum4, kVerum4l, kVerumb),
                                           testing::Values(60, 3000, 5000)),
                          nome_longa);
 
-// The same on the terminal, with a line the terminal can hold (a canonical
-// line takes at most 4095 characters): refused, the screen shows the refusal
-// under the echo, and after the key the probe is judged alone.
-class LinhaLongaNoTerminal : public testing::TestWithParam<Programa> {};
+// The same typed on the terminal (a canonical line takes at most 4095
+// characters). The first 59 characters alone would be an accepted sentence, so
+// a silent cut would show as a verdict. The notice stands where a verdict
+// would, under the echo however many rows it wraps onto; after the key the
+// probe is judged alone.
+std::string longa_no_terminal(const Programa &p, int tamanho) {
+  std::string s = p.desenho_a ? "A&" : "a&";
+  while ((int)s.size() < 58) s += s.substr(0, 2);
+  s += p.desenho_a ? "B" : "a";  // 59 characters: A&A&...&B, a&a&...&a
+  while ((int)s.size() < tamanho) s += p.desenho_a ? "&C" : "!&b";
+  return s.substr(0, tamanho);
+}
 
-TEST_P(LinhaLongaNoTerminal, RecusadaSemSobras) {
-  const Programa &p = GetParam();
+class LinhaLongaNoTerminal : public testing::TestWithParam<ParamLonga> {};
+
+TEST_P(LinhaLongaNoTerminal, AvisoNoLugarDoVereditoESemSobras) {
+  const auto &[p, tamanho] = GetParam();
+  const std::string longa = longa_no_terminal(p, tamanho);
   TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa(p.nome)}));
-  ASSERT_TRUE(espera_prompt(t, p));
-  const std::string longa(200, 'a');
+  ASSERT_TRUE(comeca(t, p));
   t.envia(longa + "\n");
-  ASSERT_TRUE(espera_tela(t, tela_esperada(tela_de(p, longa, {kLonga})), TECLA));
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, longa, {kLonga}), Modo::tecla));
   t.envia("x");
   ASSERT_TRUE(espera_prompt(t, p));
   EXPECT_TRUE(confere_sonda(t, p));
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, LinhaLongaNoTerminal, testing::ValuesIn(programas()),
-                         [](const testing::TestParamInfo<Programa> &i) { return i.param.nome; });
+INSTANTIATE_TEST_SUITE_P(PorDesenho, LinhaLongaNoTerminal,
+                         testing::Combine(testing::ValuesIn(desenhos()),
+                                          testing::Values(60, 67, 100, 150, 200)),
+                         nome_longa);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// No busy loops in the four programs: with standard input at end of file they
-// end at once with status 0, and while they wait for input (a sentence, or a
-// key) they use no CPU.
+// No busy loops: with standard input at end of file a program ends at once with
+// status 0, and while it waits for input (a sentence, or a key) it uses no CPU,
+// also when it is handed a terminal whose open file is non-blocking.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,20 +49,23 @@ TEST_P(FimDaEntrada, TerminaLogoComStatusZero) {
   int status = 0;
   ASSERT_TRUE(t.espera_fim(&status, kPrazoFim))
       << "still running (state " << estado_de(t.pid()) << ")";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << descreve_status(status);
+  EXPECT_TRUE(esperas::terminou_como(status, Fim::status(0)));
+  // Output on the terminal: the prompt screen, left as it was, and the
+  // terminal's settings never touched.
   if (s.destino == TERMINAL) {
-    // Output on the terminal: the prompt screen, left as it was.
     EXPECT_EQ(descreve_tela(t.tela()), descreve_tela(tela_prompt(p)));
-    EXPECT_TRUE(t.canonico_com_eco());
   }
+  struct termios agora;
+  ASSERT_TRUE(t.modo(&agora));
+  EXPECT_TRUE(esperas::mesmo_modo(esperas::modo_de_pty_novo(), agora));
 }
 
 std::string nome_fim(const testing::TestParamInfo<ParamFim> &i) {
   return std::get<0>(i.param).nome + "_" + std::get<1>(i.param).nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, FimDaEntrada,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, FimDaEntrada,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::ValuesIn(kSemEntrada)),
                          nome_fim);
 
@@ -88,12 +91,14 @@ enum Quando { NO_PROMPT, NA_TECLA };
 
 using ParamCpu = std::tuple<Programa, Quando>;
 
-class SemCpu : public testing::TestWithParam<ParamCpu> {};
+// Sets O_NONBLOCK on standard input, the terminal, before the program runs: a
+// parent may leave it so, and the flag belongs to the open file the program
+// inherits. Its reads then fail with EAGAIN instead of waiting.
+void entrada_nao_bloqueante() { fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK); }
 
-TEST_P(SemCpu, EsperaSemGastarCpu) {
-  const auto &[p, quando] = GetParam();
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+// The program, at its prompt or at a key wait, sleeps without using CPU, and
+// still waits for what it waited for.
+void espera_sem_cpu(TerminalTeste &t, const Programa &p, Quando quando) {
   if (quando == NO_PROMPT)
     ASSERT_TRUE(espera_prompt(t, p));
   else
@@ -110,12 +115,29 @@ TEST_P(SemCpu, EsperaSemGastarCpu) {
   EXPECT_TRUE(confere_sonda(t, p));
 }
 
+class SemCpu : public testing::TestWithParam<ParamCpu> {};
+
+TEST_P(SemCpu, EsperaSemGastarCpu) {
+  const auto &[p, quando] = GetParam();
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  espera_sem_cpu(t, p, quando);
+}
+
+TEST_P(SemCpu, EntradaNaoBloqueanteEsperaComoAsOutras) {
+  const auto &[p, quando] = GetParam();
+  TerminalTeste t;
+  t.antes_do_exec(entrada_nao_bloqueante);
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  espera_sem_cpu(t, p, quando);
+}
+
 std::string nome_cpu(const testing::TestParamInfo<ParamCpu> &i) {
   return std::get<0>(i.param).nome + (std::get<1>(i.param) == NO_PROMPT ? "_NoPrompt" : "_NaTecla");
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, SemCpu,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SemCpu,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::Values(NO_PROMPT, NA_TECLA)),
                          nome_cpu);
 

@@ -1,14 +1,17 @@
-// Helpers shared by the tests of real terminal use (signals, suspension, keys,
-// hostile input, idle waits): the four programs as a table, the screens each
-// one shows at its prompt, at a key wait and after a sentence, the terminal
-// settings a fresh pseudo-terminal starts with, and a few facts read from /proc.
+// Helpers shared by the end-to-end tests: the programs as a table, the screens
+// each one shows at its prompt, at a key wait and after a sentence, the steps
+// that bring a program to its input waits, and a few facts read from /proc.
+//
+// The console is the same code under every program, so a behaviour of the
+// console runs once per design: verum4l for the character rules and verumb for
+// the neighbour rules (`desenhos()`). verum4 comes in where its word reader is
+// what is tested, verum1 (verum4l under another name) in one smoke test.
 #pragma once
 
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -16,48 +19,63 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/pty/esperas.h"
 #include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace robustez {
 
-constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
-
+using esperas::apos;
+using esperas::Cursor;
+using esperas::espera_modo;
+using esperas::espera_tela;
+using esperas::espera_tela_com_cursor;
+using esperas::Fim;
+using esperas::kPrazo;
+using esperas::Modo;
 using telas::brancos;
+using telas::colunas;
 using telas::kInvalidaB;
 using telas::kLonga;
 using telas::kPromptA;
 using telas::kPromptB;
 using telas::legenda_a;
 using telas::legenda_b;
+using telas::mensagem_a;
 using telas::sem_brancos_finais;
 using telas::Tela;
 
 struct Programa {
   std::string nome;
   bool desenho_a;  // character rules (verum4, verum4l, verum1) or neighbour rules (verumb)
-  bool legenda;    // design A's legend box above the prompt (line builds)
+  bool legenda;    // design A's line builds: whole lines, legend box above the prompt
 };
 
 // For test names and messages: the program's name.
 inline void PrintTo(const Programa &p, std::ostream *os) { *os << p.nome; }
 
-inline const std::vector<Programa> &programas() {
-  static const std::vector<Programa> todos = {
-      {"verum4", true, false},
-      {"verum4l", true, true},
-      {"verum1", true, true},
-      {"verumb", false, false},
-  };
-  return todos;
+inline const Programa kVerum4{"verum4", true, false};
+inline const Programa kVerum4l{"verum4l", true, true};
+inline const Programa kVerum1{"verum1", true, true};
+inline const Programa kVerumb{"verumb", false, false};
+
+// One program per design, for what the console does alike under both.
+inline const std::vector<Programa> &desenhos() {
+  static const std::vector<Programa> dois = {kVerum4l, kVerumb};
+  return dois;
+}
+
+// Test-name generator for a parameter that is a Programa.
+inline std::string nome_do_programa(const testing::TestParamInfo<Programa> &i) {
+  return i.param.nome;
 }
 
 // Rows above the one where the sentence is typed (design A: the prompt is on
@@ -71,70 +89,53 @@ inline Tela acima_da_entrada(const Programa &p) {
 inline int linha_entrada(const Programa &p) { return (int)acima_da_entrada(p).size() + 1; }
 
 // Column (1-based) where typing starts.
-inline int coluna_entrada(const Programa &p) {
-  return p.desenho_a ? (int)kPromptA.size() + 1 : 1;
+inline int coluna_entrada(const Programa &p) { return p.desenho_a ? (int)kPromptA.size() + 1 : 1; }
+
+// A line of text as the rows of 80 columns it fills.
+inline Tela quebra(const std::string &s) {
+  Tela t(1);
+  int coluna = 0;
+  for (unsigned char c : s) {
+    bool continua = (c & 0xC0) == 0x80;
+    if (!continua && coluna == 80) {
+      t.emplace_back();
+      coluna = 0;
+    }
+    t.back().push_back((char)c);
+    if (!continua) coluna++;
+  }
+  return t;
 }
 
-// The typed row as the screen shows it, `eco` being what the echo put there.
-inline std::string linha_digitada(const Programa &p, const std::string &eco) {
-  return sem_brancos_finais(p.desenho_a ? kPromptA + eco : eco);
+// The typed rows as the screen shows them, `eco` being what the echo put there.
+inline Tela digitada(const Programa &p, const std::string &eco) {
+  return quebra(p.desenho_a ? kPromptA + eco : eco);
 }
 
-// The prompt screen, waiting for a sentence.
+// The prompt screen, waiting for a sentence (design B: the cursor on the empty row 11).
 inline Tela tela_prompt(const Programa &p) {
   Tela t = acima_da_entrada(p);
-  if (p.desenho_a) t.push_back(linha_digitada(p, ""));
-  return tela_esperada(t);
+  if (p.desenho_a) t.push_back(kPromptA);
+  return t;
 }
 
-// The screen after a sentence: what is above it, the typed row, then `abaixo`.
+// The screen after a sentence: what is above it, the typed rows, then `abaixo`.
 inline Tela tela_apos(const Programa &p, const std::string &eco, const Tela &abaixo) {
   Tela t = acima_da_entrada(p);
-  t.push_back(linha_digitada(p, eco));
+  Tela d = digitada(p, eco);
+  t.insert(t.end(), d.begin(), d.end());
   t.insert(t.end(), abaixo.begin(), abaixo.end());
-  return tela_esperada(t);
-}
-
-// Design A's message for an error code, trailing blanks removed as a row shows it.
-inline std::string mensagem_a(int codigo) {
-  switch (codigo) {
-    case 0:
-      return "Invalida, erro: 0-sentenca comencando com )|<&";
-    case 2:
-      return "Invalida, erro: 2-ultimo caracter (|->&";
-    case 6:
-      return "Invalida, erro: 6-caracter depois de fator nao é )&|'<->";
-    case 8:
-      return "Invalida, erro: 8-caracter depois & nao é fator ou (";
-  }
-  ADD_FAILURE() << "no message known for code " << codigo;
-  return "";
-}
-
-inline std::string duas_colunas(long n) {
-  std::string s = std::to_string(n);
-  return s.size() < 2 ? " " + s : s;
+  return t;
 }
 
 // Rows under the typed row for an accepted sentence whose distinct factors are
-// `fatores` (design A: at most two, so the whole table fits under the legend;
+// `fatores` (design A: the whole answer down to the last row of the table;
 // design B: the two counts, while the key before the table is awaited).
 inline Tela abaixo_aceita(const Programa &p, const std::string &fatores) {
-  int n = (int)fatores.size();
-  long possib = 1L << n;
-  if (!p.desenho_a)
-    return {"Sentenca Valida", "", "A Quantidade de fatores distintos é: " + duas_colunas(n), "",
-            "O numero de possibilidades é " + duas_colunas(possib)};
-  std::string contagem =
-      p.legenda ? " Numero de possibilidades sao " + duas_colunas(possib)
-                : " Numero de possibilidades " + std::to_string(possib) + ".000000";
-  Tela t = {"", " Sentenca valida", "", " Fatores", "-------", "", fatores, "", contagem, "",
-            "Tabela da Verdade", fatores};
-  for (long r = 0; r < possib; r++) {
-    std::string linha;
-    for (int k = n - 1; k >= 0; k--) linha += ((r >> k) & 1) ? 'F' : 'V';
-    t.push_back(linha);
-  }
+  if (!p.desenho_a) return telas::contagens_b((int)fatores.size());
+  Tela t = {""};
+  Tela a = telas::aceite_a(p.legenda, fatores);
+  t.insert(t.end(), a.begin(), a.end());
   return t;
 }
 
@@ -159,59 +160,24 @@ inline Tela abaixo_da_sonda(const Programa &p) {
 
 // verumb's truth table for the one factor a, drawn after the key that follows
 // the counts.
-inline Tela tabela_b_de_a() { return {"TABELA VERDADE", "", " A", "", " V", " F"}; }
+inline Tela tabela_b_de_a() { return telas::pagina_b("A", 0, 2); }
 
 inline std::string descreve_tela(const Tela &t) {
   std::string s;
-  for (const std::string &l : t) s += l + "\n";
+  for (const std::string &l : tela_esperada(t)) s += sem_brancos_finais(l) + "\n";
   return s;
-}
-
-// ICANON and ECHO both on (line read) or both off (key wait).
-inline bool modo_linha(const TerminalTeste &t) { return t.canonico_com_eco(); }
-inline bool modo_tecla(const TerminalTeste &t) {
-  struct termios m;
-  return t.modo(&m) && (m.c_lflag & (ICANON | ECHO)) == 0;
-}
-
-enum Modo { QUALQUER, LINHA, TECLA };
-
-// Waits until the screen is `esperada` (row `ignora`, when not 0, is not
-// compared), the cursor at (coluna, linha) when `coluna` is not 0, and the
-// terminal in `modo`. On a miss, tells what differs.
-inline testing::AssertionResult espera_tela(TerminalTeste &t, const Tela &esperada, Modo modo,
-                                            int coluna = 0, int linha = 0, int ignora = 0) {
-  auto confere_tela = [&] {
-    Tela agora = t.tela();
-    for (int n = 1; n <= 25; n++)
-      if (n != ignora && agora[n - 1] != esperada[n - 1]) return false;
-    return true;
-  };
-  auto confere_modo = [&] {
-    return modo == QUALQUER || (modo == LINHA ? modo_linha(t) : modo_tecla(t));
-  };
-  auto pronto = [&] {
-    return confere_tela() && confere_modo() &&
-           (coluna == 0 || (t.cursor_coluna() == coluna && t.cursor_linha() == linha));
-  };
-  if (t.espera(pronto, kPrazo)) return testing::AssertionSuccess();
-  testing::AssertionResult r = testing::AssertionFailure();
-  for (int n = 1; n <= 25; n++)
-    if (n != ignora && t.linha(n) != esperada[n - 1])
-      r << "row " << n << ": expected \"" << esperada[n - 1] << "\", got \"" << t.linha(n)
-        << "\"\n";
-  if (coluna != 0)
-    r << "cursor: expected (" << coluna << ", " << linha << "), got (" << t.cursor_coluna()
-      << ", " << t.cursor_linha() << ")\n";
-  if (!confere_modo()) r << "terminal not in " << (modo == LINHA ? "line" : "key") << " mode\n";
-  r << "screen:\n" << t.tela_texto();
-  return r;
 }
 
 // The prompt screen, cursor where typing starts, line read under way.
 inline testing::AssertionResult espera_prompt(TerminalTeste &t, const Programa &p) {
-  return espera_tela(t, tela_prompt(p), LINHA, coluna_entrada(p), linha_entrada(p))
+  return espera_tela(t, tela_prompt(p), Modo::linha, {coluna_entrada(p), linha_entrada(p)})
          << "(waiting for the prompt)";
+}
+
+// Starts `p` on a fresh terminal and waits for its prompt.
+inline testing::AssertionResult comeca(TerminalTeste &t, const Programa &p) {
+  if (!t.inicia({programa(p.nome)})) return testing::AssertionFailure() << "forkpty failed";
+  return espera_prompt(t, p);
 }
 
 // From the prompt to the key wait after a rejected sentence.
@@ -219,14 +185,14 @@ inline testing::AssertionResult vai_a_espera_tecla(TerminalTeste &t, const Progr
   testing::AssertionResult r = espera_prompt(t, p);
   if (!r) return r;
   t.envia(rejeitada(p) + "\n");
-  return espera_tela(t, tela_apos(p, rejeitada(p), abaixo_da_rejeitada(p)), TECLA)
+  return espera_tela_com_cursor(t, tela_apos(p, rejeitada(p), abaixo_da_rejeitada(p)), Modo::tecla)
          << "(waiting for the key wait after \"" << rejeitada(p) << "\")";
 }
 
 // At a prompt: types the probe sentence and checks it was judged alone.
 inline testing::AssertionResult confere_sonda(TerminalTeste &t, const Programa &p) {
   t.envia(sonda(p) + "\n");
-  return espera_tela(t, tela_apos(p, sonda(p), abaixo_da_sonda(p)), QUALQUER)
+  return espera_tela_com_cursor(t, tela_apos(p, sonda(p), abaixo_da_sonda(p)), Modo::tecla)
          << "(the probe \"" << sonda(p) << "\" judged alone)";
 }
 
@@ -241,37 +207,6 @@ inline void envia_partido(TerminalTeste &t, const std::string &bytes, size_t cor
   struct timespec pausa = {0, 10 * 1000 * 1000};
   nanosleep(&pausa, nullptr);
   t.envia(bytes.substr(corte));
-}
-
-// The settings a fresh pseudo-terminal starts with (the harness's own).
-inline struct termios modo_de_pty_novo() {
-  struct termios m = {};
-  int mestre, escravo;
-  struct winsize ws = {25, 80, 0, 0};
-  if (openpty(&mestre, &escravo, nullptr, nullptr, &ws) == 0) {
-    tcgetattr(escravo, &m);
-    close(escravo);
-    close(mestre);
-  } else {
-    ADD_FAILURE() << "openpty: " << errno;
-  }
-  return m;
-}
-
-inline testing::AssertionResult mesmo_modo(const struct termios &esperado,
-                                           const struct termios &visto) {
-  bool igual = esperado.c_iflag == visto.c_iflag && esperado.c_oflag == visto.c_oflag &&
-               esperado.c_cflag == visto.c_cflag && esperado.c_lflag == visto.c_lflag;
-  for (int k = 0; k < NCCS; k++) igual = igual && esperado.c_cc[k] == visto.c_cc[k];
-  if (igual) return testing::AssertionSuccess();
-  char buf[256];
-  snprintf(buf, sizeof buf,
-           "expected iflag %o oflag %o cflag %o lflag %o, got iflag %o oflag %o cflag %o lflag %o"
-           " (VMIN %d/%d VTIME %d/%d)",
-           esperado.c_iflag, esperado.c_oflag, esperado.c_cflag, esperado.c_lflag, visto.c_iflag,
-           visto.c_oflag, visto.c_cflag, visto.c_lflag, esperado.c_cc[VMIN], visto.c_cc[VMIN],
-           esperado.c_cc[VTIME], visto.c_cc[VTIME]);
-  return testing::AssertionFailure() << buf;
 }
 
 // What /proc/PID/stat tells: state letter, parent, CPU time in clock ticks.
@@ -356,6 +291,18 @@ inline bool pendente(pid_t pid, int sinal) {
   return (mascara >> (sinal - 1)) & 1;
 }
 
+// Sends `sinal` to the program and waits until it has taken it and sleeps
+// again in a read.
+inline testing::AssertionResult sinaliza_e_espera_dormir(TerminalTeste &t, int sinal) {
+  if (kill(t.pid(), sinal) != 0) return testing::AssertionFailure() << "kill: " << errno;
+  if (!t.espera([&] { return !pendente(t.pid(), sinal) && estado_de(t.pid()) == 'S'; }, kPrazo))
+    return testing::AssertionFailure()
+           << "signal " << strsignal(sinal) << " not taken, or the program does not wait (state "
+           << estado_de(t.pid()) << ")";
+  t.bombeia(0);  // whatever it wrote meanwhile
+  return testing::AssertionSuccess();
+}
+
 // A pipe whose ends the child can open by name before it runs the program:
 // both ends close on exec, so after it the child holds only the end it opened.
 struct Cano {
@@ -410,11 +357,5 @@ struct Arquivo {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   }
 };
-
-inline std::string descreve_status(int status) {
-  if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return std::string("signal ") + strsignal(WTERMSIG(status));
-  return "status " + std::to_string(status);
-}
 
 }  // namespace robustez

@@ -6,7 +6,9 @@
 //   program's screen back as it was, in the mode it was in, and the dialog goes
 //   on (a line read takes the next sentence whole, a key wait takes one key);
 // - a resize (SIGWINCH) in the middle of a line read or of a key wait changes
-//   nothing.
+//   nothing;
+// - a signal whose handler does not restart reads (SIGCONT, sent while the
+//   program runs) interrupts the line read or the key wait: the wait goes on.
 #include <sys/ioctl.h>
 
 #include <string>
@@ -64,9 +66,8 @@ class Suspensao : public testing::TestWithParam<ParamShell> {
 
   void SetUp() override {
     ASSERT_TRUE(t.inicia(std::get<2>(GetParam()).argv));
-    ASSERT_TRUE(t.espera([&] { return shell_pronto(t); }, kPrazo))
-        << "no shell prompt; screen:\n"
-        << t.tela_texto();
+    ASSERT_TRUE(t.espera([&] { return shell_pronto(t); }, kPrazo)) << "no shell prompt; screen:\n"
+                                                                   << t.tela_texto();
   }
 
   void TearDown() override {
@@ -80,7 +81,7 @@ class Suspensao : public testing::TestWithParam<ParamShell> {
 TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
   const auto &[p, quando, shell] = GetParam();
   // The shell starts its commands on the terminal as it found it.
-  const struct termios achado = modo_de_pty_novo();
+  const struct termios achado = esperas::modo_de_pty_novo();
   t.envia(programa(p.nome) + "\n");
   ASSERT_TRUE(espera_prompt(t, p));
   ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo))
@@ -102,7 +103,7 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
       // Stopped, it has given the terminal back as it found it.
       struct termios agora;
       ASSERT_TRUE(t.modo(&agora));
-      EXPECT_TRUE(mesmo_modo(achado, agora)) << "(while stopped)";
+      EXPECT_TRUE(esperas::mesmo_modo(achado, agora)) << "(while stopped)";
     }
     ASSERT_TRUE(t.espera(
         [&] { return t.tela_texto().find("Stopped") != std::string::npos && shell_pronto(t); },
@@ -119,7 +120,8 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
         << t.tela_texto();
 
     t.envia("fg\n");
-    ASSERT_TRUE(espera_tela(t, antes, quando == NA_TECLA ? TECLA : LINHA, coluna, linha))
+    ASSERT_TRUE(
+        espera_tela(t, antes, quando == NA_TECLA ? Modo::tecla : Modo::linha, {coluna, linha}))
         << "(after fg: the screen from before the suspension, cursor and mode)";
     EXPECT_NE(estado_de(prog), 'T');
   }
@@ -131,8 +133,8 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
   EXPECT_TRUE(confere_sonda(t, p));
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, Suspensao,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, Suspensao,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::Values(NO_PROMPT, NA_TECLA),
                                           testing::ValuesIn(kShells)),
                          nome_shell);
@@ -144,13 +146,7 @@ testing::AssertionResult redimensiona(TerminalTeste &t) {
   struct winsize grande = {30, 100, 0, 0}, normal = {25, 80, 0, 0};
   if (ioctl(t.mestre(), TIOCSWINSZ, &grande) != 0 || ioctl(t.mestre(), TIOCSWINSZ, &normal) != 0)
     return testing::AssertionFailure() << "TIOCSWINSZ: " << errno;
-  if (kill(t.pid(), SIGWINCH) != 0) return testing::AssertionFailure() << "kill: " << errno;
-  if (!t.espera([&] { return !pendente(t.pid(), SIGWINCH) && estado_de(t.pid()) == 'S'; },
-                kPrazo))
-    return testing::AssertionFailure() << "SIGWINCH not taken, or the program does not wait "
-                                       << "(state " << estado_de(t.pid()) << ")";
-  t.bombeia(0);  // whatever it wrote meanwhile
-  return testing::AssertionSuccess();
+  return sinaliza_e_espera_dormir(t, SIGWINCH);
 }
 
 class Redimensiona : public testing::TestWithParam<Param> {};
@@ -164,14 +160,14 @@ TEST_P(Redimensiona, NaoMudaNada) {
     ASSERT_TRUE(espera_prompt(t, p));
     t.envia("a&");  // half a sentence
     Tela antes = tela_apos(p, "a&", {});
-    ASSERT_TRUE(espera_tela(t, antes, LINHA));
+    ASSERT_TRUE(espera_tela(t, antes, Modo::linha));
     ASSERT_TRUE(redimensiona(t));
     EXPECT_EQ(descreve_tela(t.tela()), descreve_tela(antes));
-    EXPECT_TRUE(modo_linha(t));
+    EXPECT_TRUE(esperas::no_modo(t, Modo::linha));
     // The rest of the sentence: it is judged whole.
     t.envia("b\n");
-    EXPECT_TRUE(
-        espera_tela(t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), QUALQUER));
+    EXPECT_TRUE(espera_tela_com_cursor(
+        t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
     return;
   }
 
@@ -180,14 +176,49 @@ TEST_P(Redimensiona, NaoMudaNada) {
   ASSERT_TRUE(redimensiona(t));
   // Still waiting for its key: same screen, same mode.
   EXPECT_EQ(descreve_tela(t.tela()), descreve_tela(antes));
-  EXPECT_TRUE(modo_tecla(t));
+  EXPECT_TRUE(esperas::no_modo(t, Modo::tecla));
   t.envia("x");
   ASSERT_TRUE(espera_prompt(t, p));
   EXPECT_TRUE(confere_sonda(t, p));
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, Redimensiona,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, Redimensiona,
+                         testing::Combine(testing::ValuesIn(desenhos()),
+                                          testing::Values(NO_PROMPT, NA_TECLA)),
+                         nome_param);
+
+// SIGCONT while the program runs: its handler does not restart the read, so
+// the read is interrupted (twice here). The program stays in the same wait,
+// with the same screen, and takes what comes next as usual.
+class SinalQueInterrompe : public testing::TestWithParam<Param> {};
+
+TEST_P(SinalQueInterrompe, NaoTerminaNemPerturbaAEspera) {
+  const auto &[p, quando] = GetParam();
+  const Modo modo = quando == NO_PROMPT ? Modo::linha : Modo::tecla;
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  if (quando == NO_PROMPT)
+    ASSERT_TRUE(espera_prompt(t, p));
+  else
+    ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  const Tela antes = t.tela();
+  const Cursor cursor = {t.cursor_coluna(), t.cursor_linha()};
+
+  for (int vez = 1; vez <= 2; vez++) {
+    SCOPED_TRACE("SIGCONT " + std::to_string(vez));
+    ASSERT_TRUE(sinaliza_e_espera_dormir(t, SIGCONT));
+    ASSERT_TRUE(espera_tela(t, antes, modo, cursor));
+  }
+
+  if (quando == NA_TECLA) {
+    t.envia("x");
+    ASSERT_TRUE(espera_prompt(t, p));
+  }
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SinalQueInterrompe,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::Values(NO_PROMPT, NA_TECLA)),
                          nome_param);
 

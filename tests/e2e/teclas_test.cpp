@@ -2,7 +2,8 @@
 // the key sends, and leaves nothing of it behind: after the key the next
 // prompt screen appears and the sentence typed next is judged alone. Also when
 // the key's bytes come in two writes a few milliseconds apart, as over a slow
-// line. (verumb: the key wait after an invalid verdict.)
+// line. (verumb: the key wait after an invalid verdict.) This is the one place
+// for the console's arrow-key cases.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,8 +64,8 @@ std::string nome_param(const testing::TestParamInfo<Param> &i) {
   return std::get<0>(i.param).nome + "_" + std::get<1>(i.param).nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, Teclas,
-                         testing::Combine(testing::ValuesIn(programas()),
+INSTANTIATE_TEST_SUITE_P(PorDesenho, Teclas,
+                         testing::Combine(testing::ValuesIn(desenhos()),
                                           testing::ValuesIn(kTeclas)),
                          nome_param);
 
@@ -72,18 +73,68 @@ INSTANTIATE_TEST_SUITE_P(Todos, Teclas,
 // verumb waits for one key before its table and another one after it, and an
 // arrow key for each leaves the dialog at the next prompt, the probe alone.
 TEST(TeclasVerumb, DuasSetasSaoDuasTeclas) {
-  const Programa &p = programas()[3];
-  ASSERT_EQ(p.nome, "verumb");
+  const Programa &p = kVerumb;
   TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa(p.nome)}));
-  ASSERT_TRUE(espera_prompt(t, p));
+  ASSERT_TRUE(comeca(t, p));
   t.envia("a\n");
-  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a", abaixo_aceita(p, "a")), TECLA));
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a", abaixo_aceita(p, "a")), Modo::tecla));
   t.envia("\x1b[B");
-  ASSERT_TRUE(espera_tela(t, tela_esperada(tabela_b_de_a()), TECLA));
+  ASSERT_TRUE(espera_tela_com_cursor(t, tabela_b_de_a(), Modo::tecla));
   t.envia("\x1b[B");
   ASSERT_TRUE(espera_prompt(t, p));
   EXPECT_TRUE(confere_sonda(t, p));
 }
+
+// The screen from row `de` down as one run of text: each row padded to its 80
+// columns, so a text that wraps from one row onto the next reads whole.
+std::string corrido(const TerminalTeste &t, int de) {
+  std::string s;
+  for (int n = de; n <= 25; n++) s += t.linha(n) + brancos(80 - colunas(t.linha(n)));
+  return s;
+}
+
+// A UTF-8 lead byte, then a byte that is no continuation, in one write: the
+// lead alone is the key, and the bytes after it are typed input that the next
+// read takes, first byte included. Each sentence is judged otherwise without
+// its first byte: "&A" fails with code 0 and "&a" is invalid only when "&" is
+// first; "A" and "a" alone are accepted.
+//
+// Typed while the key wait had the echo off, the sentence is not shown, so
+// where the verdict lands is not compared: only that it is there.
+struct LeadSemContinuacao {
+  std::string depois;    // the sentence after the lead byte
+  std::string veredito;  // the verdict on that sentence
+};
+
+LeadSemContinuacao lead_sem_continuacao(const Programa &p) {
+  return p.desenho_a ? LeadSemContinuacao{"&A", mensagem_a(0)}
+                     : LeadSemContinuacao{"&a", kInvalidaB};
+}
+
+class LeadUtf8 : public testing::TestWithParam<Programa> {};
+
+TEST_P(LeadUtf8, BytesAposOLeadVaoParaALeituraSeguinte) {
+  const Programa &p = GetParam();
+  const LeadSemContinuacao caso = lead_sem_continuacao(p);
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  // The verdict before the key may be the same text (design B has one): the
+  // typed row of that pass must be gone first, cleared by the next pass.
+  const std::string digitada_antes = t.linha(linha_entrada(p));
+  t.envia("\xc3" + caso.depois + "\n");
+  auto julgada = [&] {
+    return esperas::no_modo(t, Modo::tecla) && t.linha(linha_entrada(p)) != digitada_antes &&
+           corrido(t, linha_entrada(p)).find(caso.veredito) != std::string::npos;
+  };
+  ASSERT_TRUE(t.espera(julgada, kPrazo))
+      << "\"" << caso.depois << "\" not judged whole after the key; screen:\n"
+      << t.tela_texto();
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p)) << "(after the key)";
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, LeadUtf8, testing::ValuesIn(desenhos()), nome_do_programa);
 
 }  // namespace

@@ -61,6 +61,7 @@ bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::stri
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     setenv("TERM", "xterm", 1);
+    if (preparo_) preparo_();
     execv(args[0], args.data());
     _exit(127);
   }
@@ -143,23 +144,6 @@ int TerminalTeste::cursor_coluna() const { return tela_.cursor_coluna(); }
 int TerminalTeste::cursor_linha() const { return tela_.cursor_linha(); }
 
 bool TerminalTeste::modo(struct termios *t) const { return tcgetattr(mestre_, t) == 0; }
-
-bool TerminalTeste::canonico_com_eco() const {
-  struct termios t;
-  return modo(&t) && (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
-}
-
-bool TerminalTeste::espera_modo(bool canonico_eco, int ms) {
-  return espera(
-      [&] {
-        struct termios t;
-        if (!modo(&t)) return false;
-        bool ligado = (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
-        bool desligado = (t.c_lflag & (ICANON | ECHO)) == 0;
-        return canonico_eco ? ligado : desligado;
-      },
-      ms);
-}
 
 bool TerminalTeste::espera_fim(int *status, int ms) {
   bool ok = espera(

@@ -25,6 +25,12 @@ class TerminalTeste {
   bool inicia(const std::vector<std::string> &argv, const std::string &entrada = "",
               const std::string &saida = "");
 
+  // A function the child calls once its standard streams are set, just before
+  // the exec: to change what the program inherits, or to stand between the
+  // terminal's session and the program (it may fork; the exec follows where it
+  // returns). Set before `inicia`; null for none.
+  void antes_do_exec(void (*preparo)()) { preparo_ = preparo; }
+
   // Sends bytes to the program as typed keys.
   void envia(const std::string &bytes);
 
@@ -45,10 +51,9 @@ class TerminalTeste {
   int cursor_coluna() const;
   int cursor_linha() const;
 
-  // The slave's settings, read on the master.
+  // The slave's settings, read on the master (tests/pty/esperas.h tells the
+  // program's input waits apart by them).
   bool modo(struct termios *t) const;
-  bool canonico_com_eco() const;  // ICANON and ECHO both set
-  bool espera_modo(bool canonico_eco, int ms = 5000);
 
   // Waits for the program to end; returns true and fills `status` (waitpid).
   bool espera_fim(int *status, int ms = 5000);
@@ -62,6 +67,7 @@ class TerminalTeste {
   int mestre_ = -1;
   pid_t pid_ = -1;
   bool terminou_ = false;
+  void (*preparo_)() = nullptr;
   int status_ = 0;
   TelaVirtual tela_;
   std::string bruto_;
