@@ -3,18 +3,13 @@
 # and runs every test:   ./test.sh
 set -eu
 cd "$(dirname "$0")"
+. packaging/dependencias.sh
 
-pacotes=(g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps)
-faltam=()
-for pacote in "${pacotes[@]}"; do
-  dpkg -s "$pacote" >/dev/null 2>&1 || faltam+=("$pacote")
-done
-if [ ${#faltam[@]} -gt 0 ]; then
-  sudo=; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${faltam[@]}"
-fi
+# The build and the tests; groff, mandoc and lintian check the manual pages and
+# the package, dpkg-dev computes the package's dependencies.
+instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
+  coreutils gzip binutils groff-base mandoc dpkg-dev lintian
 
-cmake -S . -B build-test -DVERUM_TESTS=ON
+configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"

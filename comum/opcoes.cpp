@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "comum/sentenca.h"
+
 #ifndef VERUM_VERSAO
 #define VERUM_VERSAO "0"
 #endif
@@ -14,28 +16,31 @@ void uso(const Identidade *p, FILE *f) {
 }
 
 void ajuda(const Identidade *p) {
-  printf("%s: confere a forma de sentencas da logica proposicional e mostra a tabela\n"
-         "verdade dos seus fatores.\n\n",
+  printf("%s: confere a forma de sentencas da logica proposicional e mostra\n"
+         "a tabela verdade dos seus fatores.\n\n",
          p->nome);
   uso(p, stdout);
   if (p->desenho_b)
     printf("\nFatores: as letras minusculas a a z.\n"
            "Conectivos: & (e), | (ou), > (implica), = (equivalente),\n"
-           "            ! (negacao, depois do que nega).\n"
-           "Uma sentenca que comeca com fim encerra o programa.\n");
+           "            ! (negacao, depois do que nega).\n");
   else
     printf("\nFatores: as letras A a Z, maiusculas ou minusculas.\n"
            "Conectivos: & (e), | (ou), -> (implica), <-> (equivalente),\n"
-           "            ' (negacao, depois do que nega).\n"
-           "Uma sentenca que comeca com FIM, em qualquer caixa, encerra o programa.\n");
-  printf("%s\n",
-         p->le_palavras ? "Cada palavra digitada e uma sentenca."
-                        : "Cada linha digitada e uma sentenca.");
+           "            ' (negacao, depois do que nega).\n");
+  printf("Cada %s digitada e uma sentenca, de no maximo %i caracteres.\n"
+         "Depois de cada resposta, qualquer tecla continua.\n",
+         p->le_palavras ? "palavra" : "linha", SENTENCA_MAXIMO);
+  fputs(p->desenho_b ? "Uma sentenca que comeca com fim encerra o programa.\n"
+                     : "Uma sentenca que comeca com FIM, em qualquer caixa, encerra o programa.\n",
+        stdout);
   printf("\nOpcoes:\n"
          "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"
          "  -p, --posicao    uma sentenca rejeitada e mostrada com ^ sob o erro\n"
          "  -h, --help       mostra esta ajuda e termina\n"
-         "  -V, --version    mostra a versao e termina\n");
+         "  -V, --version    mostra a versao e termina\n"
+         "\nMais em: man %s\n",
+         p->nome);
 }
 
 // The answer to --help or --version is complete only once it is written.
