@@ -13,3 +13,12 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca);
 // The message of error code `codigo` (0, 2 to 11), a printf format holding "%i"
 // where the code goes. Null for any other code.
 const char *mensagemerro(int codigo);
+
+// The place of the character that the message of `codigo` speaks of, when the
+// character at index `i` of a sentence of `tamanho` characters failed with it:
+// codes 0 and 2 that character itself (the first, the last); codes 4 to 9 the
+// next one; code 10 the one two places on; code 11 the one three places on.
+// A place past the end is given as `tamanho`, the place of the missing
+// character. Returns -1 for code 3 (the totals of the parentheses have no single
+// place) and for a code that is not an error.
+int16_t lugarerro(int codigo, int16_t i, int16_t tamanho);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
+#include "charrules/leitura.h"
 #include "console/escrita.h"
 
 int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
@@ -27,7 +28,11 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
   return limite;
 }
 
-int8_t exibetabela() {
+namespace {
+
+// The table of exibetabela; with `sentenca`, also the sentence's own column, or
+// the notice when the sentence has no reading.
+int8_t imprimetabela(const char *sentenca) {
   int16_t itens = (int16_t)strlen(vetfatores);
   if (edicao == EDICAO_PALAVRA)
     escreve("\n\nTabela da Verdade\n");
@@ -40,15 +45,34 @@ int8_t exibetabela() {
     return 1;
   }
 
+  Leitura leitura;
+  int resultado = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
+  if (resultado) escreve(" %s", sentenca);
+
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
   int16_t limite = montatabela(vetpossib, itens);
   for (int16_t r = 0; r < limite; r++) {
-    char linha[TABELA_FATORES + 2];
+    char linha[TABELA_FATORES + 4];
+    char valores[TABELA_FATORES];  // the letter of each factor, in list order
     int n = 0;
     linha[n++] = '\n';
-    for (int16_t x = itens - 1; x >= 0; x--) linha[n++] = vetpossib[r][x];
+    for (int16_t x = itens - 1; x >= 0; x--) {
+      valores[itens - 1 - x] = vetpossib[r][x];
+      linha[n++] = vetpossib[r][x];
+    }
+    if (resultado) {
+      linha[n++] = ' ';
+      linha[n++] = avalia_formula(&leitura, valores);
+    }
     linha[n] = 0;
     escreve("%s", linha);
   }
+  if (sentenca != nullptr && !resultado) escreve("\nSem resultado: nao forma uma expressao");
   return 1;
 }
+
+}  // namespace
+
+int8_t exibetabela() { return imprimetabela(nullptr); }
+
+int8_t exibetabela_resultado(const char *sentenca) { return imprimetabela(sentenca); }

@@ -23,3 +23,12 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
 // TABELA_FATORES factors the rows do not fit the grid: a notice stands in their
 // place. Returns 1.
 int8_t exibetabela();
+
+// exibetabela with the sentence's own column. `sentenca` is the accepted
+// sentence as the rules left it (upper case). When it reads as a formula
+// (see leituraexp), the header is the factor letters, a blank and the sentence,
+// and each row the combination, a blank and the sentence's value, V or F. When
+// it does not, header and rows are those of exibetabela, followed by a line
+// break and "Sem resultado: nao forma uma expressao". With more than
+// TABELA_FATORES factors it prints exactly what exibetabela prints. Returns 1.
+int8_t exibetabela_resultado(const char *sentenca);

@@ -6,3 +6,4 @@ int16_t tam_sentenca;
 int16_t i;
 double c;
 double l;
+int coluna_resultado;

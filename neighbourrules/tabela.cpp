@@ -4,6 +4,7 @@
 
 #include "console/escrita.h"
 #include "neighbourrules/estado.h"
+#include "neighbourrules/leitura.h"
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   double j, aux = l / 2, cont = 0;
@@ -22,11 +23,18 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   }
 }
 
-int tabela_verdade(char *, vira_pagina_fn vira_pagina) {
+int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
   if (cabe) preenche_tabela(tabela);
+
+  // The sentence's own column stands two blank columns after the last factor's.
+  // It is read before the factors are upper-cased.
+  Leitura leitura;
+  int com_coluna = coluna_resultado && cabe;
+  int com_valores = com_coluna && leitura_sentenca(sentenca, fator_dist, &leitura);
+  int coluna_sentenca = (int)(2 * c + 3);
 
   double k, tam_fator_distinto = (double)strlen(fator_dist);
   for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = maiuscula(fator_dist[(int)k]);
@@ -46,11 +54,20 @@ int tabela_verdade(char *, vira_pagina_fn vira_pagina) {
       escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
       break;
     }
+    if (com_coluna) {
+      move_cursor(coluna_sentenca, 3);
+      escreve("%s", com_valores ? sentenca : "Sem resultado: nao forma uma expressao");
+    }
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
     for (double j = 0; j < c; j++)
       for (i = (int16_t)primeira; i < ultima; i++) {
         move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
         escreve("%c", tabela[i][(int)j]);
+      }
+    if (com_valores)
+      for (i = (int16_t)primeira; i < ultima; i++) {
+        move_cursor(coluna_sentenca, (int)(i - primeira + 5));
+        escreve("%c", avalia_formula(&leitura, tabela[i]));
       }
     if (ultima < l) {
       move_cursor(1, 25);

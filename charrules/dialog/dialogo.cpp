@@ -6,6 +6,7 @@
 #include "charrules/fatores.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
+#include "comum/apontador.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 
@@ -29,9 +30,20 @@ int palavrasaida(const char *tx_expressao) {
   return 1;
 }
 
+// Under the message: the sentence again and a caret under the character the
+// message speaks of. Code 3 speaks of no single character: nothing is shown.
+void exibelugar(const char *tx_expressao, int16_t retorno, int16_t i) {
+  int16_t tamanho = (int16_t)strlen(tx_expressao);
+  int16_t lugar = lugarerro(retorno, i, tamanho);
+  if (lugar < 0) return;
+  char linha[APONTADOR_BYTES], marca[APONTADOR_BYTES];
+  aponta(tx_expressao, tamanho, lugar, linha, marca);
+  escreve("\n%s\n%s", linha, marca);
+}
+
 }  // namespace
 
-int verum_dialogo(int qual_edicao, const Opcoes *) {
+int verum_dialogo(int qual_edicao, const Opcoes *opcoes) {
   console_inicia();
   edicao = qual_edicao;
   preenchefatores();
@@ -54,7 +66,8 @@ int verum_dialogo(int qual_edicao, const Opcoes *) {
       int16_t retorno = 1;
       sentencavalida = 1;
       int16_t tamanho = (int16_t)strlen(tx_expressao);
-      for (int16_t i = 0; i < tamanho; i++) {
+      int16_t i;
+      for (i = 0; i < tamanho; i++) {
         retorno = validaexp(tx_expressao[i], i, tx_expressao);
         if (retorno != 1) {
           sentencavalida = 0;
@@ -65,9 +78,13 @@ int verum_dialogo(int qual_edicao, const Opcoes *) {
         escreve("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
-        exibetabela();
+        if (opcoes->resultado)
+          exibetabela_resultado(tx_expressao);
+        else
+          exibetabela();
       } else {
         escreve(mensagemerro(retorno), retorno);
+        if (opcoes->posicao) exibelugar(tx_expressao, retorno, i);
       }
     }
     if (!espera_tecla()) break;

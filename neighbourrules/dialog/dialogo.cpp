@@ -1,5 +1,6 @@
 #include "neighbourrules/dialog/dialogo.h"
 
+#include "comum/apontador.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 #include "neighbourrules/estado.h"
@@ -28,18 +29,31 @@ void legenda() {
   escreve("Digite a sentenca, Digite 'fim' para sair:\n");
 }
 
+// Under the verdict (row 12): the sentence as typed from (1, 13) and a caret on
+// row 14, under the character where the scan stopped. The rows follow the
+// verdict by line breaks, so they stay under it even where the typed line took
+// more than one row.
+void mostra_parada(const Parada *parada) {
+  if (parada->regra == PARADA_NENHUMA) return;
+  char linha[APONTADOR_BYTES], marca[APONTADOR_BYTES];
+  aponta(sentenca, tam_sentenca, parada->lugar, linha, marca);
+  escreve("\n%s\n%s", linha, marca);
+}
+
 }  // namespace
 
-int verumb_dialogo(const Opcoes *) {
+int verumb_dialogo(const Opcoes *opcoes) {
   console_inicia();
+  coluna_resultado = opcoes->resultado;
   for (;;) {
     limpa_tela();
     legenda();
     int lido = le_linha(sentenca, sizeof sentenca);
+    Parada parada;
     if (lido == LEITURA_FIM) break;
     if (lido == LEITURA_LONGA) {
       escreve("Sentenca longa demais: no maximo %i caracteres", SENTENCA_MAXIMO);
-    } else if (valida_sentenca(sentenca)) {
+    } else if (examina_sentenca(sentenca, &parada)) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
       escreve("Sentenca Valida  \n\n");
@@ -50,6 +64,7 @@ int verumb_dialogo(const Opcoes *) {
       if (!tabela_verdade(sentenca, espera_tecla)) break;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
+      if (opcoes->posicao) mostra_parada(&parada);
     }
     if (sentenca[0] == 'f' && sentenca[1] == 'i' && sentenca[2] == 'm') break;
     if (!espera_tecla()) break;

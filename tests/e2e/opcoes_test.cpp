@@ -1,0 +1,162 @@
+// The two self-study options end to end, once per design, in an 80x25
+// pseudo-terminal read through libvterm: -r gives the truth table the
+// sentence's own column; -p shows a rejected sentence again with a caret.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/pty/telas.h"
+#include "tests/pty/terminal_teste.h"
+
+namespace {
+
+constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
+
+using telas::Tela;
+
+// Waits until the screen reads `linhas` (from row 1; trailing blanks do not
+// count) with the cursor at (coluna, linha) and the terminal canonical with
+// echo (a read) or not (a key wait). On a miss, tells what differs.
+testing::AssertionResult mostra(TerminalTeste &t, Tela linhas, int coluna, int linha,
+                                bool lendo) {
+  for (std::string &s : linhas) s = telas::sem_brancos_finais(s);
+  const Tela esperada = tela_esperada(linhas);
+  auto pronto = [&] {
+    return t.tela() == esperada && t.cursor_coluna() == coluna && t.cursor_linha() == linha &&
+           t.canonico_com_eco() == lendo;
+  };
+  if (t.espera(pronto, kPrazo)) return testing::AssertionSuccess();
+  testing::AssertionResult r = testing::AssertionFailure();
+  for (int n = 1; n <= 25; n++)
+    if (t.linha(n) != esperada[n - 1])
+      r << "row " << n << ": expected \"" << esperada[n - 1] << "\", got \"" << t.linha(n) << "\"\n";
+  r << "cursor: expected (" << coluna << ", " << linha << "), got (" << t.cursor_coluna() << ", "
+    << t.cursor_linha() << ")\n";
+  if (t.canonico_com_eco() != lendo) r << (lendo ? "not reading a line\n" : "not waiting for a key\n");
+  return r << "screen:\n" << t.tela_texto();
+}
+
+Tela junta(Tela a, const Tela &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+testing::AssertionResult terminou_bem(TerminalTeste &t) {
+  int status = 0;
+  if (!t.espera_fim(&status, kPrazo)) return testing::AssertionFailure() << "still running";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return testing::AssertionFailure() << "status " << status;
+  return testing::AssertionSuccess();
+}
+
+const std::string &kPromptA = telas::kPromptA;
+
+TEST(OpcoesDesenhoA, ResultadoColunaDaSentencaEmMaiusculas) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verum4l"), "--resultado"}));
+  const Tela topo = telas::legenda_a();
+  ASSERT_TRUE(mostra(t, junta(topo, {kPromptA}), 43, 7, true));
+  t.envia("a->b\n");
+  ASSERT_TRUE(mostra(t,
+                     junta(topo, {kPromptA + "a->b", "", " Sentenca valida", "", " Fatores ",
+                                  "------- ", "", "AB", " ", " Numero de possibilidades sao  4", "",
+                                  "Tabela da Verdade", "AB A->B", "VV V", "VF F", "FV V", "FF V"}),
+                     5, 23, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, junta(topo, {kPromptA}), 43, 7, true));
+  // Accepted without a reading: the table as without the option, then the notice.
+  t.envia("A>B\n");
+  ASSERT_TRUE(mostra(t,
+                     junta(topo, {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ",
+                                  "------- ", "", "AB", " ", " Numero de possibilidades sao  4", "",
+                                  "Tabela da Verdade", "AB", "VV", "VF", "FV", "FF",
+                                  "Sem resultado: nao forma uma expressao"}),
+                     39, 24, false));
+}
+
+TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verum4"), "-p"}));
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  // Code 8 speaks of the character after the first "&"; the sentence is shown
+  // as the rules left it, in upper case.
+  const std::string msg8 = "Invalida, erro: 8-caracter depois & nao é fator ou (";
+  t.envia("a&&b\n");
+  ASSERT_TRUE(mostra(t, {kPromptA + "a&&b", msg8, "A&&B", "  ^"}, 4, 4, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  // Code 10 looks two places past the "-", beyond the end: the caret stands
+  // where the missing character would be.
+  t.envia("A-B\n");
+  ASSERT_TRUE(mostra(t,
+                     {kPromptA + "A-B", "Invalida, erro: 10-caracter depois -> nao é fator ou (",
+                      "A-B", "   ^"},
+                     5, 4, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  // Code 3 has no single place: the message alone.
+  t.envia("(A\n");
+  ASSERT_TRUE(mostra(t, {kPromptA + "(A", "Invalida, erro: 3-total de ( diferente de ) "}, 45, 2,
+                     false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  t.envia("fim\n");
+  EXPECT_TRUE(terminou_bem(t));
+}
+
+// Design B's legend, the typed line on row 11, and `abaixo` from row 12 on.
+Tela apos_linha(const std::string &digitada, const Tela &abaixo) {
+  return junta(junta(telas::legenda_b(), {digitada}), abaixo);
+}
+
+TEST(OpcoesDesenhoB, ResultadoSentencaEValoresNaColuna2cMais3) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verumb"), "-r"}));
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  t.envia("b!>a\n");
+  ASSERT_TRUE(mostra(t,
+                     apos_linha("b!>a", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
+                                         "", "O numero de possibilidades é  4"}),
+                     32, 16, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t,
+                     {"TABELA VERDADE", "", " B A  b!>a", "", " V V  V", " V F  V", " F V  V",
+                      " F F  F"},
+                     8, 8, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  // Valid by the rules but no formula: the notice in place of the sentence.
+  t.envia("a)&(b\n");
+  ASSERT_TRUE(mostra(t,
+                     apos_linha("a)&(b", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
+                                          "", "O numero de possibilidades é  4"}),
+                     32, 16, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t,
+                     {"TABELA VERDADE", "", " A B  Sem resultado: nao forma uma expressao", "",
+                      " V V", " V F", " F V", " F F"},
+                     5, 8, false));
+}
+
+TEST(OpcoesDesenhoB, PosicaoCircunflexoOndeAVarreduraParou) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verumb"), "--posicao"}));
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  t.envia("(a&&b)\n");
+  ASSERT_TRUE(mostra(t, apos_linha("(a&&b)", {telas::kInvalidaB, "(a&&b)", "   ^"}), 5, 14, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  // Only the totals of the parentheses differ: the verdict alone.
+  t.envia("(a\n");
+  ASSERT_TRUE(mostra(t, apos_linha("(a", {telas::kInvalidaB}), 43, 12, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  // The exit word still ends the program, after its caret, with no key.
+  t.envia("fim\n");
+  ASSERT_TRUE(terminou_bem(t));
+  EXPECT_EQ(t.tela(), tela_esperada(apos_linha("fim", {telas::kInvalidaB, "fim", " ^"})));
+}
+
+}  // namespace
