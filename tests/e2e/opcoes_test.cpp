@@ -7,35 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/pty/esperas.h"
 #include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
 namespace {
 
-constexpr int kPrazo = 10000;  // ms; generous, the tests run side by side
+using esperas::kPrazo;
 
 using telas::Tela;
 
-// Waits until the screen reads `linhas` (from row 1; trailing blanks do not
-// count) with the cursor at (coluna, linha) and the terminal canonical with
-// echo (a read) or not (a key wait). On a miss, tells what differs.
-testing::AssertionResult mostra(TerminalTeste &t, Tela linhas, int coluna, int linha,
+// Waits until the screen reads `linhas` (from row 1) with the cursor at
+// (coluna, linha) and the program reading a line (`lendo`) or waiting for a key.
+testing::AssertionResult mostra(TerminalTeste &t, const Tela &linhas, int coluna, int linha,
                                 bool lendo) {
-  for (std::string &s : linhas) s = telas::sem_brancos_finais(s);
-  const Tela esperada = tela_esperada(linhas);
-  auto pronto = [&] {
-    return t.tela() == esperada && t.cursor_coluna() == coluna && t.cursor_linha() == linha &&
-           t.canonico_com_eco() == lendo;
-  };
-  if (t.espera(pronto, kPrazo)) return testing::AssertionSuccess();
-  testing::AssertionResult r = testing::AssertionFailure();
-  for (int n = 1; n <= 25; n++)
-    if (t.linha(n) != esperada[n - 1])
-      r << "row " << n << ": expected \"" << esperada[n - 1] << "\", got \"" << t.linha(n) << "\"\n";
-  r << "cursor: expected (" << coluna << ", " << linha << "), got (" << t.cursor_coluna() << ", "
-    << t.cursor_linha() << ")\n";
-  if (t.canonico_com_eco() != lendo) r << (lendo ? "not reading a line\n" : "not waiting for a key\n");
-  return r << "screen:\n" << t.tela_texto();
+  return esperas::espera_tela(t, linhas, lendo ? esperas::Modo::linha : esperas::Modo::tecla,
+                              {coluna, linha});
 }
 
 Tela junta(Tela a, const Tela &b) {
