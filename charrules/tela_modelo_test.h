@@ -21,7 +21,7 @@ class TelaModeloTeste : public ::testing::Test {
  protected:
   void SetUp() override {
     saida_inicia(SAIDA_MODELO, nullptr);
-    for (int k = 0; k < TELA_COLUNAS * TELA_LINHAS; k++) tela_poe('#');
+    for (int k = 0; k < TELA_COLUNAS * TELA_LINHAS; k++) tela_texto_simples("#", 1);
     tela_move(1, 1);
     preenchefatores();
     memset(vetfatores, 0, sizeof vetfatores);

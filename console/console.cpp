@@ -1,39 +1,125 @@
 // Start and end of the console: what standard input and output are, and the
-// way back to the terminal as it was found.
-#include "console/teclado.h"
-
+// ways back to the terminal as it was found.
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
+#include "console/largura.h"
+#include "console/morte.h"
 #include "console/saida.h"
+#include "console/tela.h"
+#include "console/teclado.h"
 #include "console/terminal.h"
 
 namespace {
 
+const char COLAGEM_LIGA[] = "\x1b[?2004h", COLAGEM_DESLIGA[] = "\x1b[?2004l";
+
 int iniciado, terminado;
+volatile int morrendo;
+int colagem_ligada;  // bracketed paste turned on, and on which terminal
+int fd_colagem = -1;
+
+void escreve_erro(const char *a, const char *b, const char *c) {
+  const char *partes[] = {program_invocation_short_name, a, b, c, "\n"};
+  for (const char *p : partes) {
+    int n = (int)strlen(p);
+    while (n > 0) {
+      ssize_t w = write(2, p, (size_t)n);
+      if (w <= 0) return;
+      p += w;
+      n -= (int)w;
+    }
+  }
+}
 
 // Standard output refused a write (closed pipe with SIGPIPE ignored, full disk):
 // nothing more can be shown, so the program ends with the failure status.
-void saida_falhou(int) {
-  terminal_restaura();
-  _exit(1);
+void saida_falhou(int erro) {
+  escreve_erro(": erro ao escrever a saida: ", strerror(erro), "");
+  console_morre(0, 1);
 }
 
-void ao_retomar() { saida_repinta(); }
+// After a resume or a resize: the screen at the terminal's size, drawn whole.
+int redesenha(int retomado) {
+  if (saida_destino() != SAIDA_TERMINAL) return retomado;  // the echo starts a fresh row
+  int linhas, colunas;
+  terminal_tamanho(1, &linhas, &colunas);
+  if (linhas > TELA_MAX_LINHAS) linhas = TELA_MAX_LINHAS;
+  if (colunas > TELA_MAX_COLUNAS) colunas = TELA_MAX_COLUNAS;
+  if (linhas != tela_altura() || colunas != tela_largura()) {
+    saida_redimensiona(linhas, colunas);
+    return 1;
+  }
+  if (retomado) saida_repinta();
+  return 0;
+}
+
+// Bracketed paste goes to the keyboard's terminal: through the output when it
+// is that terminal, straight to it otherwise.
+void colagem(const char *seq, int n) {
+  if (!colagem_ligada) return;
+  if (fd_colagem < 0) {
+    saida_controle(seq, n);
+    return;
+  }
+  struct pollfd q = {fd_colagem, POLLOUT, 0};
+  if (poll(&q, 1, 0) == 1 && (q.revents & POLLOUT)) (void)!write(fd_colagem, seq, (size_t)n);
+}
 
 }  // namespace
 
 void console_inicia() {
   if (iniciado) return;
   iniciado = 1;
-  saida_inicia(isatty(1) ? SAIDA_TERMINAL : SAIDA_TEXTO, saida_falhou);
-  terminal_inicia(ao_retomar);
+  largura_inicia();
+  int teclado = terminal_inicia();
+  int destino = terminal_saida_tty() ? SAIDA_TERMINAL : SAIDA_TEXTO;
+  int linhas = TELA_LINHAS, colunas = TELA_COLUNAS;
+  if (destino == SAIDA_TERMINAL) terminal_tamanho(1, &linhas, &colunas);
+  saida_inicia(destino, saida_falhou);
+  if (destino == SAIDA_TERMINAL) saida_terminal(linhas, colunas, terminal_linha_com_cr());
+  saida_escritor(terminal_escreve);
+  terminal_ganchos(redesenha, console_morre);
+  if (teclado == TECLADO_ENTRADA && (destino == SAIDA_TERMINAL || terminal_fd_eco() >= 0)) {
+    colagem_ligada = 1;
+    fd_colagem = destino == SAIDA_TERMINAL ? -1 : terminal_fd_eco();
+    colagem(COLAGEM_LIGA, sizeof COLAGEM_LIGA - 1);
+    terminal_sequencias(COLAGEM_DESLIGA, COLAGEM_LIGA, destino == SAIDA_TERMINAL ? 1 : fd_colagem);
+  }
   atexit(console_termina);
 }
 
 void console_termina() {
   if (!iniciado || terminado) return;
   terminado = 1;
+  saida_termina_linha();
+  colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
   saida_final();
   terminal_restaura();
+}
+
+void console_morre(int sinal, int status) {
+  if (!morrendo) {
+    morrendo = 1;
+    if (iniciado && !terminado) {
+      terminado = 1;
+      if (terminal_em_primeiro_plano()) {
+        saida_termina_linha();
+        colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
+      }
+      saida_final_sem_esperar();
+      terminal_restaura();
+    }
+  }
+  if (sinal) terminal_sinal_final(sinal);
+  _exit(status ? status : 128 + sinal);
+}
+
+void console_erro_de_leitura(int erro) {
+  escreve_erro(": erro ao ler a entrada: ", strerror(erro), "");
+  console_morre(0, 1);
 }

@@ -1,45 +1,199 @@
 #include "console/entrada.h"
 
-#include "console/teclado.h"
+#include <signal.h>
+#include <string.h>
+
+#include "console/eco.h"
+#include "console/morte.h"
+#include "console/editor.h"
 #include "console/saida.h"
+#include "console/teclado.h"
+#include "console/teclas.h"
 #include "console/terminal.h"
 
 namespace {
 
-unsigned char bruto[4096];
-int inicio, fim;    // pending bytes are bruto[inicio, fim)
-int ecoado;         // bytes of the current line up to here have been echoed
-int linha_aberta;   // a line has been started and its line end not yet taken
-int acabou;         // end of input seen
+// ---- the queue of the input
 
-// On a keyboard the terminal's own echo has shown what was typed, so the echo
-// goes to the model only; piped input is shown on a terminal output too.
-int para_terminal() { return !terminal_teclado() && saida_destino() == SAIDA_TERMINAL; }
+unsigned char fila[1 << 16];
+unsigned char colado[1 << 16];
+int inicio, fim;  // pending bytes are fila[inicio, fim)
+int acabou;       // end of input seen
 
-// Echoes the current line from the first byte not yet shown up to its line end
-// or to the end of what has been read.
+// Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
+// after it. A mark cut between two reads is held back until the rest comes
+// (or until a pause shows it was none).
+const char INICIO_COLAGEM[] = "\x1b[200~", FIM_COLAGEM[] = "\x1b[201~";
+const int MARCA = 6;
+unsigned char retido[MARCA];
+int retidos;
+int em_colagem;
+int pula_lf_colado;  // a pasted CR was a line end; a pasted LF right after it belongs to it
+
+// Piped input: how far the current line has been shown.
+int ecoado;        // bytes of the current line before this one have been shown
+int linha_aberta;  // a line has been started and its line end not yet taken
+
+// Longest gap between the bytes of one key. A key's bytes may come in separate
+// writes a few milliseconds apart; a lone Escape is known when this runs out.
+const int ESPERA_SEQUENCIA_MS = 100;
+
+void guarda_na_fila(unsigned char b) {
+  fila[fim] = b;
+  colado[fim] = (unsigned char)em_colagem;
+  fim++;
+}
+
+int prefixo_de_marca(int n) {
+  return memcmp(retido, INICIO_COLAGEM, n) == 0 || memcmp(retido, FIM_COLAGEM, n) == 0;
+}
+
+void solta_retidos() {
+  for (int k = 0; k < retidos; k++) guarda_na_fila(retido[k]);
+  retidos = 0;
+}
+
+void acrescenta(const unsigned char *p, int n) {
+  if (terminal_teclado() != TECLADO_ENTRADA) {
+    memcpy(fila + fim, p, n);
+    memset(colado + fim, 0, n);
+    fim += n;
+    return;
+  }
+  for (int k = 0; k < n; k++) {
+    if (retidos == 0 && p[k] != 0x1b) {
+      guarda_na_fila(p[k]);
+      continue;
+    }
+    retido[retidos++] = p[k];
+    while (retidos > 0 && !prefixo_de_marca(retidos)) {
+      // Not a mark: its first byte is plain input; the rest may start one.
+      guarda_na_fila(retido[0]);
+      memmove(retido, retido + 1, --retidos);
+    }
+    if (retidos == MARCA) {
+      em_colagem = memcmp(retido, INICIO_COLAGEM, MARCA) == 0;
+      retidos = 0;
+    }
+  }
+}
+
+void compacta() {
+  if (inicio == 0) return;
+  memmove(fila, fila + inicio, fim - inicio);
+  memmove(colado, colado + inicio, fim - inicio);
+  fim -= inicio;
+  ecoado = ecoado > inicio ? ecoado - inicio : 0;
+  inicio = 0;
+}
+
+}  // namespace
+
+Fila entrada_fila() { return Fila{fila + inicio, colado + inicio, fim - inicio}; }
+
+void entrada_tira(int de, int n) {
+  int p = inicio + de;
+  if (de == 0) {
+    inicio += n;
+  } else {
+    memmove(fila + p, fila + p + n, fim - p - n);
+    memmove(colado + p, colado + p + n, fim - p - n);
+    fim -= n;
+  }
+  if (inicio == fim) inicio = fim = 0;
+}
+
+int entrada_enche(int espera_ms) {
+  if (acabou) return -1;
+  compacta();
+  if (fim == (int)sizeof fila) return 1;  // full: what is there must be taken first
+  saida_descarrega();
+  int r = terminal_espera_leitura(0, espera_ms);
+  if (r == ESPERA_TEMPO) {
+    if (retidos == 0) return 0;
+    solta_retidos();
+    return 1;
+  }
+  if (r == ESPERA_EVENTO) return 2;
+  unsigned char bloco[4096];
+  int livre = (int)sizeof fila - fim - MARCA;
+  int n = terminal_le(0, bloco, livre < (int)sizeof bloco ? livre : (int)sizeof bloco);
+  if (n < 0) console_erro_de_leitura(-n);
+  if (n == 0) {
+    acabou = 1;
+    solta_retidos();
+    return fim > inicio ? 1 : -1;
+  }
+  acrescenta(bloco, n);
+  return 1;
+}
+
+// ---- input from a file or a pipe
+
+namespace {
+
+// 1 when the queue holds a line end at `p` ("\n", or "\r\n"); 0 when not;
+// -1 when a CR ends what has been read and the next read must tell.
+int fim_de_linha_em(int p) {
+  if (fila[p] == '\n') return 1;
+  if (fila[p] != '\r') return 0;
+  if (p + 1 < fim) return fila[p + 1] == '\n';
+  return acabou ? 0 : -1;
+}
+
+// Shows the current line from the first byte not yet shown up to its line end
+// or to the end of what has been read (short of a CR that may end the line).
 void ecoa_linha() {
   int p = ecoado > inicio ? ecoado : inicio;
   int q = p;
-  while (q < fim && bruto[q] != '\n') q++;
-  if (q < fim) q++;
-  saida_eco((const char *)bruto + p, q - p, para_terminal(), terminal_teclado());
-  ecoado = q;
+  int quebra = 0;
+  while (q < fim) {
+    int f = fim_de_linha_em(q);
+    if (f != 0) {
+      quebra = f > 0;
+      break;
+    }
+    q++;
+  }
+  saida_eco((const char *)fila + p, q - p);
+  if (quebra) saida_eco("\n", 1);
+  ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
 
-int enche() {
-  if (acabou) return 0;
-  saida_descarrega();
-  terminal_modo_linha();
-  int n = terminal_le(bruto, (int)sizeof bruto, -1);
-  if (n <= 0) {
-    acabou = 1;
-    return 0;
+}  // namespace
+
+int entrada_byte(unsigned char *b) {
+  if (inicio == fim || (fila[inicio] == '\r' && inicio + 1 == fim && !acabou)) {
+    if (entrada_enche(-1) < 0 && inicio == fim) {
+      if (!linha_aberta) return 0;
+      // End of input inside a line: the line ends here, and shows a line end.
+      linha_aberta = 0;
+      saida_eco("\n", 1);
+      *b = '\n';
+      return 1;
+    }
+    if (linha_aberta) ecoa_linha();
   }
-  inicio = ecoado = 0;
-  fim = n;
+  if (!linha_aberta) {
+    linha_aberta = 1;
+    ecoado = inicio;
+    ecoa_linha();
+  }
+  int f = fim_de_linha_em(inicio);
+  if (f > 0) {
+    inicio += fila[inicio] == '\r' ? 2 : 1;
+    linha_aberta = 0;
+    *b = '\n';
+  } else {
+    *b = fila[inicio++];
+  }
+  if (inicio == fim) inicio = fim = ecoado = 0;
   return 1;
 }
+
+// ---- the readers
+
+namespace {
 
 void guarda(char *destino, int tamanho, int *n, int *longa, unsigned char b) {
   if (*n < tamanho - 1)
@@ -50,37 +204,107 @@ void guarda(char *destino, int tamanho, int *n, int *longa, unsigned char b) {
 
 int espaco(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 
-}  // namespace
+// The line the editor handed over last, of which verum4 takes word after word.
+Linha entregue;
+int entregue_pos, entregue_resta;
 
-int entrada_byte(unsigned char *b) {
-  if (inicio == fim) {
-    if (!enche()) {
-      if (!linha_aberta) return 0;
-      // End of input inside a line: the line ends here. A terminal's echo
-      // showed no line end for it, so only piped input gets one shown.
-      linha_aberta = 0;
-      if (!terminal_teclado()) saida_eco("\n", 1, para_terminal(), 0);
-      *b = '\n';
-      return 1;
+// Runs the line editor until a line is done. Returns 0 at end of input.
+int edita(Linha *l) {
+  Controles c = terminal_controles();
+  linha_limpa(l);
+  historico_recomeca();
+  terminal_modo(MODO_EDICAO);
+  eco_comeca();
+  int literal = 0, completo = 0, pronto = 0, fim_da_entrada = 0;
+  while (!pronto && !fim_da_entrada) {
+    Fila f = entrada_fila();
+    int k = 0;
+    while (k < f.n && !pronto) {
+      if (f.colado[k]) {
+        unsigned char b = f.bytes[k];
+        if (b == '\n' && pula_lf_colado) {
+          pula_lf_colado = 0;
+          k++;
+          continue;
+        }
+        pula_lf_colado = 0;
+        if (b == '\r' || b == '\n') {
+          pula_lf_colado = b == '\r';
+          pronto = 1;
+        } else {
+          linha_insere(l, (const char *)&b, 1);
+        }
+        k++;
+        continue;
+      }
+      pula_lf_colado = 0;
+      int corrida = k;
+      while (corrida < f.n && !f.colado[corrida]) corrida++;
+      Tecla t;
+      int r = decodifica_tecla(f.bytes + k, corrida - k, completo || corrida < f.n, &t);
+      if (r == 0) break;  // the rest of a key is still on its way
+      const char *bytes = (const char *)f.bytes + k;
+      k += r;
+      if (literal) {
+        linha_insere(l, bytes, r);
+        literal = 0;
+        continue;
+      }
+      switch (editor_tecla(l, &t, bytes, r, &c)) {
+        case EDICAO_ENTER: pronto = 1; break;
+        case EDICAO_FIM: fim_da_entrada = 1; break;
+        case EDICAO_LITERAL: literal = 1; break;
+        case EDICAO_INTERROMPE: terminal_envia_sinal(SIGINT); break;
+        case EDICAO_SAI: terminal_envia_sinal(SIGQUIT); break;
+        case EDICAO_SUSPENDE: terminal_envia_sinal(SIGTSTP); break;
+      }
+      if (fim_da_entrada) break;
     }
-    if (linha_aberta) ecoa_linha();
+    entrada_tira(0, k);
+    completo = 0;
+    if (pronto || fim_da_entrada) break;
+    eco_desenha(l);
+    int r = entrada_enche(k < f.n ? ESPERA_SEQUENCIA_MS : -1);
+    if (r == 0) completo = 1;
+    if (r == 2) {
+      eco_recomeca();
+      eco_desenha(l);
+    }
+    if (r < 0) {
+      // End of input: a line being typed is done; an empty one is the end.
+      if (l->tamanho == 0) fim_da_entrada = 1;
+      else pronto = 1;
+    }
   }
-  if (!linha_aberta) {
-    linha_aberta = 1;
-    ecoa_linha();
+  terminal_modo(MODO_SAIDA);
+  if (fim_da_entrada) {
+    eco_desenha(l);
+    return 0;
   }
-  *b = bruto[inicio++];
-  if (*b == '\n') linha_aberta = 0;
+  eco_termina(l);
+  historico_guarda(l->texto, l->tamanho);
   return 1;
 }
 
-void entrada_devolve(const unsigned char *bytes, int n) {
-  if (inicio == fim) inicio = fim = ecoado = 0;
-  for (int x = 0; x < n && fim < (int)sizeof bruto; x++) bruto[fim++] = bytes[x];
-  ecoado = fim;  // read with echo off: the screen never showed them
+int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
+  int longa = transbordou;
+  int k = 0;
+  for (int p = 0; p < n; p++) guarda(destino, tamanho, &k, &longa, (unsigned char)de[p]);
+  destino[k] = 0;
+  return longa ? LEITURA_LONGA : LEITURA_OK;
 }
 
+}  // namespace
+
 int le_linha(char *destino, int tamanho) {
+  if (terminal_teclado() == TECLADO_ENTRADA) {
+    entregue_resta = 0;
+    if (!edita(&entregue)) {
+      destino[0] = 0;
+      return LEITURA_FIM;
+    }
+    return copia(entregue.texto, entregue.tamanho, destino, tamanho, entregue.transbordou);
+  }
   unsigned char b;
   int n = 0, longa = 0;
   if (!entrada_byte(&b)) {
@@ -96,6 +320,26 @@ int le_linha(char *destino, int tamanho) {
 }
 
 int le_palavra(char *destino, int tamanho) {
+  if (terminal_teclado() == TECLADO_ENTRADA) {
+    for (;;) {
+      while (entregue_resta > 0 && espaco((unsigned char)entregue.texto[entregue_pos])) entregue_pos++, entregue_resta--;
+      if (entregue_resta > 0) break;
+      if (!edita(&entregue)) {
+        destino[0] = 0;
+        return LEITURA_FIM;
+      }
+      entregue_pos = 0;
+      entregue_resta = entregue.tamanho;
+    }
+    int k = 0;
+    while (k < entregue_resta && !espaco((unsigned char)entregue.texto[entregue_pos + k])) k++;
+    int r = copia(entregue.texto + entregue_pos, k, destino, tamanho,
+                  entregue.transbordou && k == entregue_resta);
+    // The byte that ends the word is taken too: the next read skips it anyway.
+    entregue_pos += k < entregue_resta ? k + 1 : k;
+    entregue_resta -= k < entregue_resta ? k + 1 : k;
+    return r;
+  }
   unsigned char b;
   int n = 0, longa = 0;
   do {
@@ -104,9 +348,79 @@ int le_palavra(char *destino, int tamanho) {
       return LEITURA_FIM;
     }
   } while (espaco(b));
-  // The byte that ends the word is taken too: the next read skips it anyway.
   do guarda(destino, tamanho, &n, &longa, b);
   while (entrada_byte(&b) && !espaco(b));
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
+}
+
+// ---- the key wait
+
+namespace {
+
+// Keys read from the controlling terminal while the sentences come from a file.
+unsigned char so_teclas[256];
+int so_teclas_n;
+
+int espera_no_terminal_das_teclas() {
+  int fd = terminal_fd_teclas();
+  int completo = 0;
+  for (;;) {
+    if (so_teclas_n > 0) {
+      Tecla t;
+      int r = decodifica_tecla(so_teclas, so_teclas_n, completo, &t);
+      if (r > 0) {
+        memmove(so_teclas, so_teclas + r, so_teclas_n - r);
+        so_teclas_n -= r;
+        return 1;
+      }
+    }
+    saida_descarrega();
+    int w = terminal_espera_leitura(fd, so_teclas_n > 0 ? ESPERA_SEQUENCIA_MS : -1);
+    if (w == ESPERA_TEMPO) {
+      completo = 1;
+      continue;
+    }
+    if (w == ESPERA_EVENTO) continue;
+    int n = terminal_le(fd, so_teclas + so_teclas_n, (int)sizeof so_teclas - so_teclas_n);
+    if (n <= 0) return 0;  // the terminal is gone: no more waits
+    so_teclas_n += n;
+    completo = 0;
+  }
+}
+
+}  // namespace
+
+int espera_tecla() {
+  int teclado = terminal_teclado();
+  if (teclado == TECLADO_NENHUM) return 1;
+  if (teclado == TECLADO_SO_TECLAS) {
+    terminal_modo(MODO_TECLA);
+    return espera_no_terminal_das_teclas();
+  }
+  terminal_modo(MODO_TECLA);
+  int completo = 0, resultado = 1;
+  for (;;) {
+    Fila f = entrada_fila();
+    int k = 0;
+    while (k < f.n && f.colado[k]) k++;  // a paste waits for its prompts
+    if (k < f.n) {
+      int corrida = k;
+      while (corrida < f.n && !f.colado[corrida]) corrida++;
+      Tecla t;
+      int r = decodifica_tecla(f.bytes + k, corrida - k, completo || corrida < f.n, &t);
+      if (r > 0) {
+        entrada_tira(k, r);
+        break;
+      }
+    }
+    int w = entrada_enche(k < f.n ? ESPERA_SEQUENCIA_MS : -1);
+    completo = w == 0;
+    if (w < 0) {
+      resultado = 0;
+      break;
+    }
+  }
+  terminal_modo(MODO_SAIDA);
+  return resultado;
 }

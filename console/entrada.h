@@ -1,11 +1,28 @@
-// Bytes of standard input, taken line by line. A line is echoed (see saida_eco)
-// when its first byte is taken, so the screen shows it where a terminal's echo
-// would have put it; text pending after a word read is not echoed again.
+// The bytes of the input, as the readers and the key wait take them.
+//
+// From a terminal: bytes are read as they come into a queue that keeps
+// typeahead; a paste (between the terminal's bracketed-paste marks, which are
+// taken out) is marked as such: it is text for the line editor, never a key.
+// From a file or pipe: lines are taken as they come and shown as they are taken.
 #pragma once
 
-// Next byte of input into *b; returns 0 at end of input. A last line without a
-// line end ends with a '\n' that this function supplies.
-int entrada_byte(unsigned char *b);
+// What is at the head of the terminal's queue, for the editor and the key wait.
+struct Fila {
+  const unsigned char *bytes;
+  const unsigned char *colado;  // per byte: 1 when it came in a paste
+  int n;
+};
+Fila entrada_fila();
+// Takes `n` bytes from position `de` of the queue.
+void entrada_tira(int de, int n);
 
-// Puts bytes that the key wait read but does not own after the pending input.
-void entrada_devolve(const unsigned char *bytes, int n);
+// Reads more into the queue, waiting up to `espera_ms` (< 0: no limit).
+// Returns 1 when bytes came, 0 when the time passed, 2 when the screen was put
+// again at a new size meanwhile, -1 at end of input.
+int entrada_enche(int espera_ms);
+
+// Piped input: the next byte of the current line into *b, the line shown when
+// its first byte is taken (a CR before a line feed is part of the line end).
+// Returns 0 at end of input. A last line without a line end ends with a '\n'
+// that this function supplies.
+int entrada_byte(unsigned char *b);

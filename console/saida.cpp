@@ -1,90 +1,370 @@
 #include "console/saida.h"
 
 #include <errno.h>
+#include <poll.h>
 #include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
+#include "console/largura.h"
 #include "console/tela.h"
 
 namespace {
 
+const char LIMPA_TERMINAL[] = "\x1b[H\x1b[2J";
+
 int destino = SAIDA_MODELO;
 void (*falhou)(int);
 int quebrada;  // standard output refused a write: drop everything after it
+int com_cr;    // a row starts with "\r\n" on this terminal
 
 char buffer[1 << 16];
 int usado;
 
+// ---- writing
+
+int escreve_simples(int fd, const char *p, int n) {
+  for (;;) {
+    ssize_t w = write(fd, p, (size_t)n);
+    if (w >= 0) return (int)w;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -errno;
+    struct pollfd q = {fd, POLLOUT, 0};
+    poll(&q, 1, -1);
+  }
+}
+
+saida_escritor_fn escritor = escreve_simples;
+
 void grava(const char *p, int n) {
   while (n > 0 && !quebrada) {
-    ssize_t w = write(1, p, (size_t)n);
+    int w = escritor(1, p, n);
     if (w < 0) {
-      if (errno == EINTR) continue;
       quebrada = 1;
-      if (falhou) falhou(errno);
+      if (falhou) falhou(-w);
       return;
     }
     p += w;
-    n -= (int)w;
+    n -= w;
   }
 }
 
 void junta(const char *p, int n) {
   if (destino == SAIDA_MODELO) return;
   while (n > 0) {
-    if (usado == (int)sizeof buffer) saida_descarrega();
+    if (usado == (int)sizeof buffer) {
+      int k = usado;
+      usado = 0;
+      grava(buffer, k);
+    }
     int livre = (int)sizeof buffer - usado;
     int k = n < livre ? n : livre;
-    for (int x = 0; x < k; x++) buffer[usado + x] = p[x];
+    memcpy(buffer + usado, p, k);
     usado += k;
     p += k;
     n -= k;
   }
 }
 
-void junta_cup(int coluna, int linha) {
-  char seq[16];
-  int n = snprintf(seq, sizeof seq, "\x1b[%d;%dH", linha, coluna);
-  junta(seq, n);
+void junta_numero(int v) {
+  char d[12];
+  int n = 0;
+  do d[n++] = (char)('0' + v % 10);
+  while ((v /= 10) > 0);
+  while (n > 0) junta(&d[--n], 1);
 }
 
-void linha_do_transcrito(const char *texto, int n) {
-  if (destino != SAIDA_TEXTO) return;
-  junta(texto, n);
-  junta("\n", 1);
+// ---- the terminal, drawn from the model
+
+// What the terminal shows, as far as this program knows: its cells (a ring of
+// rows, like the model's) and its cursor.
+Celula sombra[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
+int sombra_primeira;
+unsigned char sombra_usada[TELA_MAX_LINHAS];  // stored rows written since start
+int cursor_linha, cursor_coluna;
+int cursor_pendente;   // the last column was written: the terminal waits to wrap
+int cursor_conhecido;  // 0 until the first clear, and after a resume
+int limpar_antes;      // the next update starts by clearing the terminal
+
+int sombra_fisica(int linha) {
+  int f = sombra_primeira + linha;
+  return f >= tela_altura() ? f - tela_altura() : f;
 }
+
+Celula &sombra_em(int linha, int coluna) { return sombra[sombra_fisica(linha)][coluna]; }
+
+void junta_celula(const Celula *c) {
+  if (c->tipo == CELULA_METADE) return;
+  if (c->tamanho == 0)
+    junta(" ", 1);
+  else
+    junta(c->bytes, c->tamanho);
+}
+
+int largura_celula(const Celula *c) { return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1; }
+
+// Writes the model's cell at (linha, coluna) and records that the terminal shows it.
+void desenha_celula(int linha, int coluna) {
+  const Celula *c = tela_celula_em(linha, coluna);
+  junta_celula(c);
+  sombra_em(linha, coluna) = *c;
+  sombra_usada[sombra_fisica(linha)] = 1;
+  if (c->tipo == CELULA_LARGA && coluna + 1 < tela_largura())
+    sombra_em(linha, coluna + 1) = *tela_celula_em(linha, coluna + 1);
+  cursor_coluna += largura_celula(c);
+  if (cursor_coluna >= tela_largura()) {
+    cursor_coluna = tela_largura() - 1;
+    cursor_pendente = 1;
+  }
+}
+
+// Cost of reaching column `x` of the cursor's row from column `de` by writing
+// again the cells between, which the terminal already shows; -1 when that
+// cannot be done (a cell between is part of a wide character).
+int custo_reescrita(int linha, int de, int x) {
+  int custo = 0;
+  for (int k = de; k < x; k++) {
+    const Celula &c = sombra_em(linha, k);
+    if (c.tipo != CELULA_SIMPLES) return -1;
+    custo += c.tamanho ? c.tamanho : 1;
+  }
+  return custo;
+}
+
+int digitos(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
+
+// Moves the terminal's cursor to (linha, coluna), 0-based, with the fewest bytes.
+void vai_para(int linha, int coluna) {
+  if (cursor_conhecido && !cursor_pendente && linha == cursor_linha && coluna == cursor_coluna) return;
+
+  enum { POR_CUP, POR_LINHA, POR_RETORNO, POR_FRENTE, POR_TRAS };
+  int melhor = POR_CUP;
+  int custo_melhor = (linha == 0 && coluna == 0) ? 3 : 4 + digitos(linha + 1) + digitos(coluna + 1);
+  int reescrita_do_inicio = custo_reescrita(linha, 0, coluna);
+  if (cursor_conhecido) {
+    // Down by line feeds, to the row's start, then along it.
+    if (linha > cursor_linha && reescrita_do_inicio >= 0) {
+      int k = (linha - cursor_linha) * (com_cr ? 2 : 1) + reescrita_do_inicio;
+      if (k < custo_melhor) melhor = POR_LINHA, custo_melhor = k;
+    }
+    if (linha == cursor_linha) {
+      if (reescrita_do_inicio >= 0 && 1 + reescrita_do_inicio < custo_melhor)
+        melhor = POR_RETORNO, custo_melhor = 1 + reescrita_do_inicio;
+      if (!cursor_pendente && coluna > cursor_coluna) {
+        int k = custo_reescrita(linha, cursor_coluna, coluna);
+        if (k >= 0 && k < custo_melhor) melhor = POR_FRENTE, custo_melhor = k;
+      }
+      if (!cursor_pendente && coluna < cursor_coluna && cursor_coluna - coluna < custo_melhor)
+        melhor = POR_TRAS, custo_melhor = cursor_coluna - coluna;
+    }
+  }
+
+  switch (melhor) {
+    case POR_CUP:
+      if (linha == 0 && coluna == 0) {
+        junta("\x1b[H", 3);
+      } else {
+        junta("\x1b[", 2);
+        junta_numero(linha + 1);
+        junta(";", 1);
+        junta_numero(coluna + 1);
+        junta("H", 1);
+      }
+      break;
+    case POR_LINHA:
+      for (int k = cursor_linha; k < linha; k++) junta(com_cr ? "\r\n" : "\n", com_cr ? 2 : 1);
+      for (int k = 0; k < coluna; k++) junta_celula(&sombra_em(linha, k));
+      break;
+    case POR_RETORNO:
+      junta("\r", 1);
+      for (int k = 0; k < coluna; k++) junta_celula(&sombra_em(linha, k));
+      break;
+    case POR_FRENTE:
+      for (int k = cursor_coluna; k < coluna; k++) junta_celula(&sombra_em(linha, k));
+      break;
+    case POR_TRAS:
+      for (int k = coluna; k < cursor_coluna; k++) junta("\b", 1);
+      break;
+  }
+  cursor_linha = linha;
+  cursor_coluna = coluna;
+  cursor_pendente = 0;
+  cursor_conhecido = 1;
+}
+
+// Leaves the terminal's cursor where the model's is, wrap pending included.
+void poe_cursor() {
+  int linha = tela_linha(), coluna = tela_coluna();
+  if (coluna < tela_largura()) {
+    vai_para(linha, coluna);
+    return;
+  }
+  if (cursor_conhecido && cursor_pendente && cursor_linha == linha) return;
+  // Write the last cell (or the wide character ending there) again.
+  int x = tela_largura() - 1;
+  if (x > 0 && tela_celula_em(linha, x)->tipo == CELULA_METADE) x--;
+  vai_para(linha, x);
+  desenha_celula(linha, x);
+}
+
+// 1 when the terminal already shows the model's cell at (linha, coluna).
+int igual(int linha, int coluna) { return celulas_iguais(tela_celula_em(linha, coluna), &sombra_em(linha, coluna)); }
+
+// Brings the terminal up to date with the model.
+void desenha() {
+  int altura = tela_altura(), largura = tela_largura();
+  if (limpar_antes) {
+    junta(LIMPA_TERMINAL, sizeof LIMPA_TERMINAL - 1);
+    for (int y = 0; y < altura; y++) memset(sombra[y], 0, sizeof(Celula) * largura);
+    sombra_primeira = 0;
+    cursor_linha = cursor_coluna = cursor_pendente = 0;
+    cursor_conhecido = 1;
+    limpar_antes = 0;
+    tela_marca_toda_suja();
+  }
+  for (int y = 0; y < altura; y++) {
+    int de, ate;
+    if (!tela_suja(y, &de, &ate)) continue;
+    int x = de;
+    // A wide character whose right half changed is written from its left half.
+    if (x > 0 && tela_celula_em(y, x)->tipo == CELULA_METADE) x--;
+    while (x < ate) {
+      if (igual(y, x)) {
+        x++;
+        continue;
+      }
+      vai_para(y, x);
+      while (x < largura) {
+        if (!igual(y, x)) {
+          const Celula *c = tela_celula_em(y, x);
+          desenha_celula(y, x);
+          x += c->tipo == CELULA_LARGA ? 2 : 1;
+          continue;
+        }
+        // A few equal one-byte cells before the next change are cheaper to
+        // write again than a cursor move.
+        int k = x;
+        while (k < ate && k - x < 4 && igual(y, k) && sombra_em(y, k).tipo == CELULA_SIMPLES &&
+               sombra_em(y, k).tamanho <= 1)
+          k++;
+        if (!(k < ate && k - x < 4 && !igual(y, k))) break;
+        while (x < k) desenha_celula(y, x++);
+      }
+    }
+    tela_marca_limpa(y);
+  }
+  poe_cursor();
+}
+
+// The model is about to scroll its top row off: the terminal does the same.
+void rola_terminal() {
+  if (destino == SAIDA_TEXTO) {
+    char texto[TELA_LINHA_BYTES];
+    junta(texto, tela_texto_linha(0, texto));
+    junta("\n", 1);
+    return;
+  }
+  if (destino != SAIDA_TERMINAL) return;
+  desenha();
+  int ultima = tela_altura() - 1;
+  if (cursor_linha != ultima) vai_para(ultima, 0);
+  junta(com_cr ? "\r\n" : "\n", com_cr ? 2 : 1);
+  cursor_coluna = 0;
+  cursor_pendente = 0;
+  // The terminal's top row is gone and a blank one came in at the bottom.
+  memset(&sombra_em(0, 0), 0, sizeof(Celula) * tela_largura());
+  sombra_primeira = sombra_primeira + 1 >= tela_altura() ? 0 : sombra_primeira + 1;
+}
+
+// ---- the transcript
 
 void despeja_tela() {
-  char texto[TELA_COLUNAS * 4];
+  char texto[TELA_LINHA_BYTES];
   int usadas = tela_linhas_usadas();
-  for (int y = 0; y < usadas; y++) linha_do_transcrito(texto, tela_texto_linha(y, texto));
+  for (int y = 0; y < usadas; y++) {
+    junta(texto, tela_texto_linha(y, texto));
+    junta("\n", 1);
+  }
 }
 
-// One byte of program text or echo, to the model and, for a terminal, to it.
-void poe(unsigned char b, int para_terminal) {
-  tela_poe(b);
-  if (destino != SAIDA_TERMINAL || !para_terminal) return;
-  if (b == '\n')
-    junta("\r\n", 2);
-  else
-    junta((const char *)&b, 1);
+// ---- text into the model
+
+void mostra(const char *texto, int n, int tab_salta, int linha_quebra, int so_registro) {
+  const unsigned char *p = (const unsigned char *)texto;
+  while (n > 0) {
+    // Runs of printable ASCII go in one call.
+    int k = 0;
+    while (k < n && p[k] >= 0x20 && p[k] < 0x7F) k++;
+    if (k > 0) {
+      if (so_registro)
+        tela_registra_texto((const char *)p, k);
+      else
+        tela_texto_simples((const char *)p, k);
+      p += k;
+      n -= k;
+      continue;
+    }
+    if (*p == '\n' && linha_quebra) {
+      if (so_registro)
+        tela_registra_linha();
+      else
+        tela_nova_linha();
+      p++;
+      n--;
+      continue;
+    }
+    Unidade u;
+    unidade_em(p, n, tab_salta, &u);
+    if (u.tabulacao) {
+      if (so_registro)
+        tela_registra_tabulacao();
+      else
+        tela_tabulacao();
+    } else if (u.notacao) {
+      // Notation: plain ASCII cells, each wrapping on its own.
+      if (so_registro)
+        tela_registra_texto(u.mostra, u.tamanho_mostra);
+      else
+        tela_texto_simples(u.mostra, u.tamanho_mostra);
+    } else if (so_registro) {
+      tela_registra_caracter(u.mostra, u.tamanho_mostra, u.largura);
+    } else {
+      tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
+    }
+    p += u.bytes;
+    n -= u.bytes;
+  }
 }
 
 }  // namespace
+
+void saida_terminal(int linhas, int colunas, int linha_com_cr) {
+  com_cr = linha_com_cr;
+  tela_dimensiona(linhas, colunas);
+}
 
 void saida_inicia(int d, void (*ao_falhar)(int)) {
   destino = d;
   falhou = ao_falhar;
   quebrada = 0;
   usado = 0;
-  tela_limpa();
-  tela_ao_rolar(linha_do_transcrito);
+  com_cr = 0;
+  tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
+  tela_ao_rolar(rola_terminal);
+  limpar_antes = 0;
+  for (int y = 0; y < TELA_MAX_LINHAS; y++)
+    if (sombra_usada[y]) memset(sombra[y], 0, sizeof(Celula) * TELA_MAX_COLUNAS), sombra_usada[y] = 0;
+  sombra_primeira = 0;
+  cursor_conhecido = 0;
+  limpar_antes = 0;
 }
+
+void saida_escritor(saida_escritor_fn fn) { escritor = fn ? fn : escreve_simples; }
 
 int saida_destino() { return destino; }
 
 void saida_limpa() {
-  if (destino == SAIDA_TERMINAL) junta("\x1b[H\x1b[2J", 7);
+  if (destino == SAIDA_TERMINAL) limpar_antes = 1;
   if (destino == SAIDA_TEXTO && tela_escrita()) {
     despeja_tela();
     junta("\f\n", 2);
@@ -92,32 +372,22 @@ void saida_limpa() {
   tela_limpa();
 }
 
-void saida_move(int coluna, int linha) {
-  if (tela_move(coluna, linha) && destino == SAIDA_TERMINAL) junta_cup(coluna, linha);
-}
+void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
-void saida_texto(const char *texto, int n) {
-  for (int x = 0; x < n; x++) poe((unsigned char)texto[x], 1);
-}
+void saida_texto(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
 
-void saida_eco(const char *texto, int n, int para_terminal, int tab_avanca) {
-  for (int x = 0; x < n; x++) {
-    unsigned char b = (unsigned char)texto[x];
-    if (b == '\t' && tab_avanca) {
-      int alvo = (tela_coluna() / 8 + 1) * 8;
-      if (alvo > TELA_COLUNAS - 1) alvo = TELA_COLUNAS - 1;
-      if (tela_coluna() < TELA_COLUNAS) tela_move(alvo + 1, tela_linha() + 1);
-      if (para_terminal && destino == SAIDA_TERMINAL) junta("\t", 1);
-    } else if (b == '\n' || (b >= 32 && b != 127)) {
-      poe(b, para_terminal);
-    } else {
-      poe('^', para_terminal);
-      poe((unsigned char)(b ^ 0x40), para_terminal);
-    }
-  }
+void saida_eco(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
+
+void saida_eco_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 0); }
+
+void saida_registra_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 1); }
+
+void saida_controle(const char *bytes, int n) {
+  if (destino == SAIDA_TERMINAL) junta(bytes, n);
 }
 
 void saida_descarrega() {
+  if (destino == SAIDA_TERMINAL) desenha();
   int n = usado;
   usado = 0;
   grava(buffer, n);
@@ -125,28 +395,40 @@ void saida_descarrega() {
 
 void saida_repinta() {
   if (destino != SAIDA_TERMINAL) return;
-  char texto[TELA_COLUNAS * 4];
-  junta("\x1b[H\x1b[2J", 7);
-  for (int y = 0; y < TELA_LINHAS; y++) {
-    int n = tela_texto_linha(y, texto);
-    if (n == 0) continue;
-    junta_cup(1, y + 1);
-    junta(texto, n);
-  }
-  int coluna = tela_coluna(), linha = tela_linha();
-  if (coluna < TELA_COLUNAS) {
-    junta_cup(coluna + 1, linha + 1);
-  } else {
-    // Wrap pending after column 80: write the last cell again to get back there.
-    char ultima[4];
-    int n = tela_celula(linha, TELA_COLUNAS - 1, ultima);
-    junta_cup(TELA_COLUNAS, linha + 1);
-    junta(n > 0 ? ultima : " ", n > 0 ? n : 1);
-  }
-  saida_descarrega();
+  limpar_antes = 1;
+}
+
+void saida_redimensiona(int linhas, int colunas) {
+  if (destino != SAIDA_TERMINAL) return;
+  tela_redimensiona(linhas, colunas);
+  limpar_antes = 1;
+}
+
+void saida_termina_linha() {
+  if (destino == SAIDA_TERMINAL && tela_coluna() > 0) tela_nova_linha();
 }
 
 void saida_final() {
   if (destino == SAIDA_TEXTO) despeja_tela();
   saida_descarrega();
 }
+
+void saida_final_sem_esperar() {
+  if (destino == SAIDA_TEXTO) despeja_tela();
+  if (destino == SAIDA_TERMINAL) desenha();
+  const char *p = buffer;
+  int n = usado;
+  usado = 0;
+  while (n > 0 && !quebrada) {
+    struct pollfd q = {1, POLLOUT, 0};
+    if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) return;
+    // No more than a pipe takes whole once it says it has room.
+    ssize_t w = write(1, p, (size_t)(n < 4096 ? n : 4096));
+    if (w <= 0) return;
+    p += w;
+    n -= (int)w;
+  }
+}
+
+int saida_coluna() { return tela_coluna() + 1; }
+int saida_linha() { return tela_linha() + 1; }

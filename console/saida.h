@@ -1,35 +1,75 @@
 // Output to standard output, kept in step with the screen model.
 //
 // Three destinations:
-//  - SAIDA_TERMINAL: control sequences and text for an 80x25 terminal;
+//  - SAIDA_TERMINAL: the terminal is drawn from the model: at each update only
+//    the cells that differ from what the terminal shows are written, with the
+//    cheapest cursor moves; rows that scroll off the model scroll off the
+//    terminal, so its scrollback holds them;
 //  - SAIDA_TEXTO: a plain UTF-8 transcript of the screens, one line per row with
 //    trailing blanks removed: rows that scroll off the top as they leave, the used
 //    rows and a form-feed line at each clear of a written screen, the used rows
 //    at the end;
 //  - SAIDA_MODELO: nothing is written; only the model changes (for tests).
-// Output is gathered in a buffer and written by saida_descarrega, or when the
-// buffer fills, so a screen update costs a handful of writes.
+// Output is gathered in a buffer and written by saida_descarrega (one write per
+// screen update), or when the buffer fills.
 #pragma once
 
 enum { SAIDA_TERMINAL, SAIDA_TEXTO, SAIDA_MODELO };
 
-// Chooses the destination and blanks the model. `ao_falhar` is called (and is
-// expected not to return) when standard output refuses a write; it may be null.
+// Chooses the destination and blanks the model at 80x25. `ao_falhar` is called
+// (and must not return) when the output refuses a write, with the error
+// number; it may be null.
 void saida_inicia(int destino, void (*ao_falhar)(int erro));
+
+// A terminal of `linhas` x `colunas` (the model is blanked at that size);
+// `linha_com_cr` says it needs "\r\n" to start a row (its output processing
+// does not turn "\n" into it).
+void saida_terminal(int linhas, int colunas, int linha_com_cr);
 int saida_destino();
+
+// How gathered bytes reach standard output: returns the number written (> 0),
+// or minus the error number. The default writes with write(2), waits with
+// poll(2) while the output would block, and retries when interrupted.
+typedef int (*saida_escritor_fn)(int fd, const char *p, int n);
+void saida_escritor(saida_escritor_fn fn);
 
 void saida_limpa();                       // clear screen, cursor to (1, 1)
 void saida_move(int coluna, int linha);   // 1-based; ignored off the screen
+
+// Program text: '\n' starts the next row; every other byte is shown in its
+// safe form (see largura.h).
 void saida_texto(const char *texto, int tamanho);
 
-// Shows bytes read from the keyboard the way a terminal's echo shows them:
-// control bytes (0 to 31 and 127) in caret notation (^I, ^[, ^?), '\n' as a
-// line break, other bytes as they are. The model always takes them; the
-// terminal gets them only when `para_terminal` is set (nothing else echoed them).
-// With `tab_avanca` a tab moves to the next tab stop instead, as a terminal's
-// own echo does.
-void saida_eco(const char *texto, int tamanho, int para_terminal, int tab_avanca);
+// Bytes read from the input (not a terminal), shown where and as a terminal's
+// echo would show them, in their safe form: '\n' as a line break, a tab as "^I".
+void saida_eco(const char *texto, int tamanho);
 
-void saida_descarrega();  // writes what is gathered
-void saida_repinta();     // terminal: draws the whole model again, cursor included
+// A line being edited: tabs as moves to the next tab stop (as a terminal's own
+// echo shows them), every control byte ('\n' included) in caret notation.
+void saida_eco_linha(const char *texto, int tamanho);
+
+// The same line, final: recorded as text of the current screen without
+// touching the cells (see tela_pausa_registro).
+void saida_registra_linha(const char *texto, int tamanho);
+
+// Bytes that are no screen content (terminal modes such as bracketed paste):
+// gathered with the rest, only on a terminal.
+void saida_controle(const char *bytes, int n);
+
+void saida_descarrega();  // writes what is gathered (the terminal brought up to date first)
+void saida_repinta();     // terminal: draws the whole model again on the next update, cursor included
+// The terminal's size changed: the current screen is put again at the new size
+// and drawn whole.
+void saida_redimensiona(int linhas, int colunas);
+// Ends the current row when the cursor is not at its start (terminal only).
+void saida_termina_linha();
 void saida_final();       // transcript: the last screen; then writes what is gathered
+
+// For the way out on a fatal signal: writes what is gathered (and the last
+// screen of a transcript) without ever blocking: what the output cannot take
+// at once is left. Only async-signal-safe calls.
+void saida_final_sem_esperar();
+
+// Cursor of the model: 1-based column (largura + 1 = wrap pending) and row.
+int saida_coluna();
+int saida_linha();

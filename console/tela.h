@@ -1,46 +1,102 @@
-// Model of the 80x25 text screen: what each cell holds and where the cursor is.
-// Pure: it touches no terminal. The console keeps it in step with what it writes,
-// uses it for the bounds of cursor moves, for repainting after a resume and for
-// the plain-text transcript when standard output is not a terminal.
+// Model of the text screen: what each cell holds and where the cursor is.
+// Pure: it touches no terminal. The console keeps it in step with what it
+// writes and uses it for the bounds of cursor moves, for drawing the terminal
+// from it (only what changed), for the plain-text transcript when standard
+// output is not a terminal, and for drawing the screen again after a resize.
+//
+// The size is set at start and after every resize (80x25 when nothing else is
+// known), up to TELA_MAX_LINHAS by TELA_MAX_COLUNAS. Rows scroll by index:
+// scrolling never moves the cells of the other rows.
 #pragma once
 
-enum { TELA_COLUNAS = 80, TELA_LINHAS = 25 };
+#include <stdint.h>
 
-// Called with a row (0-based) that is about to scroll off the top, or that is
-// being dumped; `texto` holds the row's bytes with trailing blanks removed.
-typedef void (*tela_linha_fn)(const char *texto, int tamanho);
+enum {
+  TELA_LINHAS = 25,  // the size the programs are made for, and the transcript's
+  TELA_COLUNAS = 80,
+  TELA_MAX_LINHAS = 256,
+  TELA_MAX_COLUNAS = 512,
+  CELULA_BYTES = 10,  // a character and the combining marks that fit with it
+  TELA_LINHA_BYTES = TELA_MAX_COLUNAS * CELULA_BYTES,  // room for one row's text
+};
 
-// Blanks every cell and puts the cursor at the top left corner.
+enum { CELULA_SIMPLES = 0, CELULA_LARGA = 1, CELULA_METADE = 2 };
+
+// One cell. A blank cell has no bytes; a blank written counts as blank. A
+// character two cells wide stands in a CELULA_LARGA cell followed by a
+// CELULA_METADE cell that holds nothing.
+struct Celula {
+  char bytes[CELULA_BYTES];
+  unsigned char tamanho;
+  unsigned char tipo;
+};
+
+// 1 when the two cells show the same thing.
+int celulas_iguais(const Celula *a, const Celula *b);
+
+// Sets the size (clamped to 1..TELA_MAX_*) and blanks every cell.
+void tela_dimensiona(int linhas, int colunas);
+int tela_altura();
+int tela_largura();
+
+// Blanks every cell, puts the cursor at the top left corner, starts a new record.
 void tela_limpa();
 
 // Moves the cursor to 1-based (coluna, linha). Returns 0 and leaves the cursor
 // where it was when the position lies outside the screen, 1 otherwise.
 int tela_move(int coluna, int linha);
 
-// Puts one byte of UTF-8 text at the cursor. A lead byte (or ASCII) takes one
-// cell; continuation bytes join the cell of the character they continue. A row
-// filled to column 80 wraps only when the next character comes; below row 25 the
-// screen scrolls, and the row leaving the top is handed to the scroll callback.
-// '\n' moves to column 1 of the next row. Other control bytes are not expected.
-void tela_poe(unsigned char byte);
+// Puts text at the cursor. A row filled to its last column wraps only when the
+// next character comes; below the last row the screen scrolls, and the row
+// leaving the top is handed to the scroll callback first.
+void tela_texto_simples(const char *texto, int n);  // printable ASCII bytes only
+// One character of `n` bytes, `largura` cells wide: 1 or 2 (a wide character
+// that does not fit the rest of the row goes to the next one), or 0 (a
+// combining mark joins the cell before the cursor).
+void tela_caracter(const char *bytes, int n, int largura);
+void tela_nova_linha();  // column 1 of the next row
+void tela_tabulacao();   // to the next tab stop (every 8 columns), never past the last column
 
-// Sets the function that receives each row scrolled off the top (may be null).
-void tela_ao_rolar(tela_linha_fn fn);
+// Puts the cursor at 0-based (linha, coluna) as the text put there left it;
+// `coluna` may be tela_largura() (wrap pending) after text that filled the row.
+void tela_poe_cursor(int linha, int coluna);
 
-// Row `linha` (0-based) as bytes with trailing blanks removed; returns its length.
-// `destino` must hold TELA_COLUNAS * 4 bytes.
+// Called with the model still intact just before the top row scrolls off.
+typedef void (*tela_rolagem_fn)();
+void tela_ao_rolar(tela_rolagem_fn fn);
+long tela_roladas();  // rows scrolled off since start
+
+// Reading back. Rows and columns here are 0-based.
+const Celula *tela_celula_em(int linha, int coluna);
+// Row `linha` as bytes with trailing blanks removed; returns its length.
+// `destino` must hold TELA_LINHA_BYTES bytes.
 int tela_texto_linha(int linha, char *destino);
-
-// Bytes of the cell at 0-based (linha, coluna) into `destino` (4 bytes); returns
-// their number, 0 for a blank cell.
-int tela_celula(int linha, int coluna, char *destino);
-
 // Number of rows from the top down to the last row holding a non-blank.
 int tela_linhas_usadas();
-
 // 1 when a character was put on the screen since the last clear.
 int tela_escrita();
-
-// Cursor: 0-based column (80 means "past the last column, wrap pending") and row.
+// Cursor: column (tela_largura() means "past the last column, wrap pending") and row.
 int tela_coluna();
 int tela_linha();
+
+// Cells changed since the row was last marked clean: columns [*de, *ate).
+// Returns 0 when none changed.
+int tela_suja(int linha, int *de, int *ate);
+void tela_marca_limpa(int linha);
+void tela_marca_toda_suja();
+
+// The record of the current screen: what was put on it since the last clear,
+// so that it can be put again at another size. Recording can be paused (for
+// text that is being edited and will be recorded once it is final); the
+// `tela_registra_*` calls add to the record without touching the cells.
+void tela_pausa_registro(int pausado);
+void tela_registra_texto(const char *texto, int n);
+void tela_registra_caracter(const char *bytes, int n, int largura);
+void tela_registra_tabulacao();
+void tela_registra_linha();
+
+// Sets the size and puts the record of the current screen again at it. A move
+// that falls outside the new size hides what follows it up to the next move.
+// The scroll callback is not called meanwhile. When the record did not fit its
+// storage, the cells that fit the new size are kept instead.
+void tela_redimensiona(int linhas, int colunas);

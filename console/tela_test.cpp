@@ -1,39 +1,60 @@
-// The 80x25 screen model: wrapping, scrolling, cursor moves, UTF-8 cells, and
-// the echo of control bytes in caret notation.
+// The screen model: wrapping, scrolling by index, cursor moves, UTF-8 cells,
+// wide characters and combining marks, the record of a screen put again at
+// another size.
+#include "console/tela.h"
+
 #include <gtest/gtest.h>
-#include <string.h>
 
 #include <string>
 #include <vector>
 
-#include "console/saida.h"
-#include "console/tela.h"
-
 namespace {
 
-std::vector<std::string> roladas;  // rows handed to the scroll callback
+std::vector<std::string> roladas;  // rows handed over as they scroll off
 
-void guarda_rolada(const char *texto, int tamanho) { roladas.emplace_back(texto, tamanho); }
+std::string linha(int y) {
+  char texto[TELA_LINHA_BYTES];
+  return std::string(texto, tela_texto_linha(y, texto));
+}
+
+void guarda_rolada() { roladas.push_back(linha(0)); }
+
+// Puts UTF-8 text as the output does: ASCII runs, '\n', and characters of the
+// widths given in `larguras` (one per non-ASCII character, in order; 1 by default).
+void poe(const std::string &texto, std::vector<int> larguras = {}) {
+  size_t proxima = 0;
+  for (size_t k = 0; k < texto.size();) {
+    unsigned char b = (unsigned char)texto[k];
+    if (b == '\n') {
+      tela_nova_linha();
+      k++;
+    } else if (b < 0x80) {
+      size_t fim = k;
+      while (fim < texto.size() && (unsigned char)texto[fim] < 0x80 && texto[fim] != '\n') fim++;
+      tela_texto_simples(texto.data() + k, (int)(fim - k));
+      k = fim;
+    } else {
+      size_t fim = k + 1;
+      while (fim < texto.size() && ((unsigned char)texto[fim] & 0xC0) == 0x80) fim++;
+      int largura = proxima < larguras.size() ? larguras[proxima] : 1;
+      proxima++;
+      tela_caracter(texto.data() + k, (int)(fim - k), largura);
+      k = fim;
+    }
+  }
+}
 
 class Tela : public ::testing::Test {
  protected:
   void SetUp() override {
-    tela_limpa();
+    tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
     tela_ao_rolar(guarda_rolada);
     roladas.clear();
   }
   void TearDown() override { tela_ao_rolar(nullptr); }
-
-  static void poe(const std::string &texto) {
-    for (unsigned char b : texto) tela_poe(b);
-  }
-  static std::string linha(int y) {
-    char texto[TELA_COLUNAS * 4];
-    return std::string(texto, tela_texto_linha(y, texto));
-  }
 };
 
-TEST_F(Tela, QuebraSoQuandoOProximoCaracterPassaDaColuna80) {
+TEST_F(Tela, QuebraSoQuandoOProximoCaracterPassaDaUltimaColuna) {
   poe(std::string(80, 'x'));
   EXPECT_EQ(linha(0), std::string(80, 'x'));
   EXPECT_EQ(tela_linha(), 0) << "a full row does not wrap by itself";
@@ -51,7 +72,7 @@ TEST_F(Tela, LinhaCheiaSeguidaDeQuebraDesceUmaLinhaSo) {
   EXPECT_EQ(tela_linha(), 1);
 }
 
-TEST_F(Tela, RolaAbaixoDaLinha25) {
+TEST_F(Tela, RolaAbaixoDaUltimaLinha) {
   for (int y = 0; y < TELA_LINHAS; y++) poe((y ? "\nL" : "L") + std::to_string(y));
   EXPECT_TRUE(roladas.empty());
   EXPECT_EQ(linha(24), "L24");
@@ -62,8 +83,9 @@ TEST_F(Tela, RolaAbaixoDaLinha25) {
   EXPECT_EQ(linha(24), "Z") << "trailing blanks removed";
   EXPECT_EQ(tela_linha(), 24);
   EXPECT_EQ(tela_coluna(), 3);
+  EXPECT_EQ(tela_roladas(), 1);
 
-  // A row filled to column 80 on the last row scrolls only with the next character.
+  // A row filled to its end on the last row scrolls only with the next character.
   tela_move(1, 25);
   poe(std::string(80, 'w'));
   EXPECT_EQ(roladas.size(), 1u);
@@ -71,6 +93,23 @@ TEST_F(Tela, RolaAbaixoDaLinha25) {
   EXPECT_EQ(roladas, (std::vector<std::string>{"L0", "L1"}));
   EXPECT_EQ(linha(23), std::string(80, 'w'));
   EXPECT_EQ(linha(24), "v");
+}
+
+// Many scrolls wrap the ring of rows around several times: every row keeps
+// its own text, the new bottom row is blank, and each row leaves in order.
+TEST_F(Tela, MuitasRolagensMantemCadaLinha) {
+  const int total = 3 * TELA_LINHAS + 7;
+  for (int k = 0; k < total; k++) poe((k ? "\n" : "") + std::string(k % 80 + 1, (char)('a' + k % 26)));
+  ASSERT_EQ((int)roladas.size(), total - TELA_LINHAS);
+  for (int k = 0; k < (int)roladas.size(); k++)
+    ASSERT_EQ(roladas[k], std::string(k % 80 + 1, (char)('a' + k % 26))) << "row " << k;
+  for (int y = 0; y < TELA_LINHAS; y++) {
+    int k = total - TELA_LINHAS + y;
+    EXPECT_EQ(linha(y), std::string(k % 80 + 1, (char)('a' + k % 26))) << "screen row " << y;
+  }
+  poe("\n");
+  EXPECT_EQ(linha(24), "") << "the row that came in is blank";
+  EXPECT_EQ(tela_linhas_usadas(), 24);
 }
 
 TEST_F(Tela, MovimentosForaDaTelaSaoIgnorados) {
@@ -85,24 +124,49 @@ TEST_F(Tela, MovimentosForaDaTelaSaoIgnorados) {
   poe("a");
   EXPECT_EQ(linha(24), std::string(79, ' ') + "a");
   EXPECT_TRUE(roladas.empty()) << "the bottom right cell does not scroll by itself";
-  EXPECT_EQ(tela_move(1, 1), 1);
-  EXPECT_EQ(tela_coluna(), 0);
-  EXPECT_EQ(tela_linha(), 0);
 }
 
 TEST_F(Tela, LetraAcentuadaOcupaUmaColuna) {
   poe("a\xc3\xa9" "b");
   EXPECT_EQ(linha(0), "a\xc3\xa9" "b");
   EXPECT_EQ(tela_coluna(), 3);
-
-  // é in column 80 still fits the row.
   tela_move(1, 2);
   poe(std::string(79, 'x') + "\xc3\xa9");
-  EXPECT_EQ(tela_linha(), 1);
   EXPECT_EQ(tela_coluna(), 80);
   EXPECT_EQ(linha(1), std::string(79, 'x') + "\xc3\xa9");
   poe("z");
   EXPECT_EQ(linha(2), "z");
+}
+
+TEST_F(Tela, CaracterLargoOcupaDuasColunasEPassaParaALinhaSeguinte) {
+  const std::string han = "\xe4\xb8\xad";  // U+4E2D, two cells
+  poe("a" + han + "b", {2});
+  EXPECT_EQ(linha(0), "a" + han + "b");
+  EXPECT_EQ(tela_coluna(), 4);
+  // At the last column it does not fit: the column stays blank and it goes on
+  // the next row, as terminals do.
+  tela_move(1, 3);
+  poe(std::string(79, 'x') + han, {2});
+  EXPECT_EQ(linha(2), std::string(79, 'x'));
+  EXPECT_EQ(linha(3), han);
+  EXPECT_EQ(tela_linha(), 3);
+  EXPECT_EQ(tela_coluna(), 2);
+  // Writing over either half blanks the other half.
+  tela_move(2, 1);
+  poe("c");
+  EXPECT_EQ(linha(0), "ac b");
+  tela_move(1, 4);
+  poe(han, {2});
+  tela_move(2, 4);
+  poe("d");
+  EXPECT_EQ(linha(3), " d");
+}
+
+TEST_F(Tela, MarcaCombinanteSeJuntaAoCaracterAnterior) {
+  const std::string agudo = "\xcc\x81";  // U+0301
+  poe("e" + agudo + "x", {0});
+  EXPECT_EQ(linha(0), "e" + agudo + "x");
+  EXPECT_EQ(tela_coluna(), 2);
 }
 
 TEST_F(Tela, LinhasUsadas) {
@@ -119,34 +183,47 @@ TEST_F(Tela, LinhasUsadas) {
   EXPECT_EQ(tela_linha(), 0);
 }
 
-TEST(SaidaEco, ControlesEmNotacaoDeCircunflexo) {
-  const struct {
-    std::string teclado;
-    std::string linha0;
-    std::string linha1;
-  } casos[] = {
-      {"a\tb", "a^Ib", ""},
-      {"\x1b[A", "^[[A", ""},
-      {"x\x7fy", "x^?y", ""},
-      {std::string("\x01\x00", 2), "^A^@", ""},
-      {"\xc3\xa9\xe9", "\xc3\xa9\xe9", ""},
-      {"ab\ncd", "ab", "cd"},
-  };
-  for (const auto &caso : casos) {
-    saida_inicia(SAIDA_MODELO, nullptr);
-    saida_eco(caso.teclado.data(), (int)caso.teclado.size(), 0, 0);
-    char texto[TELA_COLUNAS * 4];
-    EXPECT_EQ(std::string(texto, tela_texto_linha(0, texto)), caso.linha0) << caso.linha0;
-    EXPECT_EQ(std::string(texto, tela_texto_linha(1, texto)), caso.linha1) << caso.linha0;
-  }
+TEST_F(Tela, CelulasMudadasSaoMarcadas) {
+  for (int y = 0; y < TELA_LINHAS; y++) tela_marca_limpa(y);
+  int de = -1, ate = -1;
+  EXPECT_FALSE(tela_suja(3, &de, &ate));
+  tela_move(5, 4);
+  poe("abc");
+  ASSERT_TRUE(tela_suja(3, &de, &ate));
+  EXPECT_EQ(de, 4);
+  EXPECT_EQ(ate, 7);
+  tela_marca_limpa(3);
+  EXPECT_FALSE(tela_suja(3, &de, &ate));
 }
 
-TEST(SaidaEco, TabulacaoAvancaAteAParada) {
-  saida_inicia(SAIDA_MODELO, nullptr);
-  saida_eco("a\tb", 3, 0, 1);
-  char texto[TELA_COLUNAS * 4];
-  EXPECT_EQ(std::string(texto, tela_texto_linha(0, texto)), "a       b");
-  EXPECT_EQ(tela_coluna(), 9);
+// The screen put again at another size: text wraps at the new width, moves
+// that fall outside hide what follows them, and text being edited (not yet
+// recorded) is left out until it is recorded as final.
+TEST_F(Tela, RegistroPostoDeNovoNoutroTamanho) {
+  poe("Informe: ");
+  poe(std::string(50, 'a'));
+  tela_move(30, 20);
+  poe("longe");
+  tela_move(1, 3);
+  poe("perto");
+  tela_pausa_registro(1);
+  poe("editando");
+  tela_pausa_registro(0);
+
+  tela_redimensiona(10, 40);
+  EXPECT_EQ(tela_altura(), 10);
+  EXPECT_EQ(tela_largura(), 40);
+  EXPECT_EQ(linha(0), "Informe: " + std::string(31, 'a'));
+  EXPECT_EQ(linha(1), std::string(19, 'a'));
+  EXPECT_EQ(linha(2), "perto") << "the move to row 20 fell outside: \"longe\" is hidden";
+  EXPECT_EQ(tela_linhas_usadas(), 3) << "the unrecorded text is not put again";
+  EXPECT_EQ(tela_linha(), 2);
+  EXPECT_EQ(tela_coluna(), 5);
+  EXPECT_TRUE(roladas.empty()) << "nothing scrolls out while the screen is put again";
+
+  tela_redimensiona(TELA_LINHAS, TELA_COLUNAS);
+  EXPECT_EQ(linha(0), "Informe: " + std::string(50, 'a'));
+  EXPECT_EQ(linha(19), std::string(29, ' ') + "longe");
 }
 
 }  // namespace

@@ -1,34 +1,59 @@
 #include "console/terminal.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace {
 
-struct termios original;  // as found at start; written once
-struct termios modo_linha, modo_tecla;
-volatile sig_atomic_t tem_original;
-const struct termios *volatile modo_atual;  // what the readers want now
-volatile sig_atomic_t retomado;             // set by SIGCONT
-void (*retomar)();
+int teclado = TECLADO_NENHUM;
+int fd_teclas = -1;   // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
+int fd_eco = -1;
+int saida_tty;
 
-void aplica(const struct termios *modo) {
-  modo_atual = modo;
-  if (tem_original) tcsetattr(0, TCSANOW, modo);
+struct termios original;  // of fd_teclas, as found; written once
+struct termios modos[3];
+int modo_pedido = MODO_SAIDA;
+int modo_posto = -1;      // what the terminal is in, as far as this program set it; -1: as found
+int linha_com_cr;
+
+const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
+sigset_t bloqueados;       // the signals this program handles
+sigset_t mascara_original; // the mask found at start: the one used while waiting
+int sighup_ignorado;
+
+volatile sig_atomic_t sinal_fatal;  // the first fatal signal that came
+volatile sig_atomic_t parar;        // SIGTSTP came
+volatile sig_atomic_t continuou;    // SIGCONT came
+volatile sig_atomic_t redimensionou;
+int redesenhar_tudo;      // a resume was dealt with: the screen must be drawn again
+int redesenhar_tamanho;   // the size changed: the screen must be put again at it
+
+int (*redesenhar)(int);
+void (*morrer)(int, int);
+
+const char *seq_parar = "", *seq_voltar = "";
+int fd_sequencias = -1;
+
+void ao_fatal(int sinal) {
+  if (!sinal_fatal) sinal_fatal = sinal;
 }
+void ao_parar(int) { parar = 1; }
+void ao_continuar(int) { continuou = 1; }
+void ao_redimensionar(int) { redimensionou = 1; }
 
-void instala(int sinal, void (*tratador)(int), int flags) {
+void instala(int sinal, void (*tratador)(int)) {
   struct sigaction sa;
   memset(&sa, 0, sizeof sa);
   sa.sa_handler = tratador;
-  sa.sa_flags = flags;
   sigemptyset(&sa.sa_mask);
-  sigaction(sinal, &sa, nullptr);
+  sigaction(sinal, &sa, nullptr);  // no SA_RESTART: a signal ends the wait it came in
 }
 
 int ignorado(int sinal) {
@@ -36,44 +61,98 @@ int ignorado(int sinal) {
   return sigaction(sinal, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
 }
 
-// Terminal back, then the signal's own default action, so the parent sees it.
-void ao_sinal_fatal(int sinal) {
-  terminal_restaura();
-  // SA_RESETHAND made the action the default one and SA_NODEFER left the
-  // signal unblocked: raising it ends the process here.
-  raise(sinal);
+int em_primeiro_plano(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+
+// No process of the group has a parent in another group of the same session,
+// so no shell can resume it after a stop: the kernel discards stops sent by the
+// terminal then. Judged by this process's own parent.
+int grupo_orfao() {
+  pid_t pai = getppid();
+  return getsid(pai) != getsid(0) || getpgid(pai) == getpgrp();
 }
 
-void ao_suspender(int sinal) {
-  int erro = errno;
-  terminal_restaura();
-  instala(sinal, SIG_DFL, 0);
-  sigset_t conjunto;
-  sigemptyset(&conjunto);
-  sigaddset(&conjunto, sinal);
-  sigprocmask(SIG_UNBLOCK, &conjunto, nullptr);
-  raise(sinal);  // stops here until SIGCONT
-  instala(sinal, ao_suspender, 0);
-  errno = erro;
+// A few bytes of terminal control, written only when the terminal takes them at
+// once: a stop must not hang on a terminal whose output is held (Ctrl-S).
+void escreve_tudo(int fd, const char *p) {
+  int n = (int)strlen(p);
+  while (n > 0) {
+    struct pollfd q = {fd, POLLOUT, 0};
+    if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) return;
+    ssize_t w = write(fd, p, (size_t)n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    p += w;
+    n -= (int)w;
+  }
 }
 
-void ao_continuar(int) { retomado = 1; }
-
-void depois_de_sinal() {
-  if (!retomado) return;
-  retomado = 0;
-  if (modo_atual) aplica(modo_atual);
-  if (retomar) retomar();
+void aplica() {
+  if (fd_teclas < 0 || modo_posto == modo_pedido || !em_primeiro_plano(fd_teclas)) return;
+  if (tcsetattr(fd_teclas, TCSANOW, &modos[modo_pedido]) == 0) modo_posto = modo_pedido;
 }
 
-// A read of the terminal that fails with EIO, or ends with nothing on a terminal
-// that no longer answers, means the terminal was hung up (closed). The kernel
-// sends SIGHUP for it too, but may wake the read first; raising it here makes
-// the end the same either way: the terminal given back and death by SIGHUP, or,
-// when SIGHUP is ignored, a plain end of input.
-void desligado(int erro) {
-  struct termios t;
-  if (tem_original && (erro == EIO || tcgetattr(0, &t) != 0)) raise(SIGHUP);
+void monta_modos() {
+  struct termios base = original;
+  base.c_lflag &= ~(tcflag_t)(ICANON | ECHO | ECHONL);
+  base.c_iflag &= ~(tcflag_t)(ICRNL | INLCR | IGNCR);
+  base.c_cc[VMIN] = 1;
+  base.c_cc[VTIME] = 0;
+  modos[MODO_SAIDA] = base;
+  modos[MODO_TECLA] = base;
+  modos[MODO_TECLA].c_iflag &= ~(tcflag_t)(IXON | IXOFF);
+  modos[MODO_EDICAO] = modos[MODO_TECLA];
+  modos[MODO_EDICAO].c_lflag &= ~(tcflag_t)(ISIG | IEXTEN);
+}
+
+void suspende() {
+  parar = 0;
+  if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
+  int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
+  if (primeiro_plano && fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_parar);
+  if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0) modo_posto = -1;
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t so_tstp;
+  sigemptyset(&so_tstp);
+  sigaddset(&so_tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &so_tstp, nullptr);
+  raise(SIGTSTP);  // stops here until SIGCONT, whose flag is taken at the next wait
+  sigprocmask(SIG_BLOCK, &so_tstp, nullptr);
+  instala(SIGTSTP, ao_parar);
+}
+
+// Deals with the flags. Returns 1 when the screen was put again from its
+// record (at a new size): what is being edited must then be drawn anew.
+int trata_sinais(int pode_redesenhar) {
+  int refeita = 0;
+  for (;;) {
+    if (sinal_fatal) morrer(sinal_fatal, 0);
+    if (parar) {
+      suspende();
+      continue;
+    }
+    if (continuou) {
+      continuou = 0;
+      modo_posto = -2;  // unknown: whoever had the terminal may have changed it
+      if (fd_teclas >= 0 && em_primeiro_plano(fd_teclas)) {
+        if (fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_voltar);
+        aplica();
+        redesenhar_tudo = 1;
+      }
+      continue;
+    }
+    if (redimensionou) {
+      redimensionou = 0;
+      redesenhar_tamanho = 1;
+      continue;
+    }
+    break;
+  }
+  if (pode_redesenhar && (redesenhar_tudo || redesenhar_tamanho)) {
+    int retomado = redesenhar_tudo;
+    redesenhar_tudo = redesenhar_tamanho = 0;
+    if (redesenhar) refeita = redesenhar(retomado);
+  }
+  return refeita;
 }
 
 long agora_ms() {
@@ -82,65 +161,217 @@ long agora_ms() {
   return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
 }
 
-}  // namespace
-
-int terminal_inicia(void (*ao_retomar)()) {
-  retomar = ao_retomar;
-  if (isatty(0) && tcgetattr(0, &original) == 0) {
-    modo_linha = original;
-    modo_linha.c_lflag |= ICANON | ECHO;
-    modo_tecla = modo_linha;
-    modo_tecla.c_lflag &= ~(tcflag_t)(ICANON | ECHO);
-    modo_tecla.c_cc[VMIN] = 1;
-    modo_tecla.c_cc[VTIME] = 0;
-    tem_original = 1;
-    if ((original.c_lflag & (ICANON | ECHO)) != (ICANON | ECHO)) aplica(&modo_linha);
-    modo_atual = &modo_linha;
-  }
-  const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
-  for (int sinal : fatais)
-    if (!ignorado(sinal)) instala(sinal, ao_sinal_fatal, SA_RESETHAND | SA_NODEFER);
-  if (!ignorado(SIGTSTP)) instala(SIGTSTP, ao_suspender, 0);
-  // No SA_RESTART: a resume must interrupt the blocked read so it can repaint.
-  instala(SIGCONT, ao_continuar, 0);
-  return tem_original;
-}
-
-int terminal_teclado() { return tem_original; }
-
-void terminal_restaura() {
-  if (tem_original) tcsetattr(0, TCSANOW, &original);
-}
-
-void terminal_modo_linha() {
-  if (modo_atual != &modo_linha) aplica(&modo_linha);
-}
-
-void terminal_modo_tecla() {
-  if (modo_atual != &modo_tecla) aplica(&modo_tecla);
-}
-
-int terminal_le(unsigned char *destino, int n, int espera_ms) {
+// Waits for `eventos` on `fd`; see terminal_espera_leitura.
+int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   long limite = espera_ms >= 0 ? agora_ms() + espera_ms : 0;
   for (;;) {
-    depois_de_sinal();
-    if (espera_ms >= 0) {
-      long resta = limite - agora_ms();
-      if (resta < 0) resta = 0;
-      struct pollfd p = {0, POLLIN, 0};
-      int r = poll(&p, 1, (int)resta);
-      if (r < 0 && errno == EINTR) continue;
-      if (r == 0) return -1;
+    if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
+    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !em_primeiro_plano(fd)) {
+      // Reading from the background: stop, as the terminal would stop a read.
+      kill(0, SIGTTIN);
+      continue;
     }
-    ssize_t lidos = read(0, destino, (size_t)n);
+    if ((eventos & POLLIN) && fd == fd_teclas) aplica();
+    struct timespec resta, *prazo = nullptr;
+    if (espera_ms >= 0) {
+      long ms = limite - agora_ms();
+      if (ms < 0) ms = 0;
+      resta.tv_sec = ms / 1000;
+      resta.tv_nsec = (ms % 1000) * 1000000L;
+      prazo = &resta;
+    }
+    struct pollfd p = {fd, eventos, 0};
+    int r = ppoll(&p, 1, prazo, &mascara_original);
+    if (r < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return ESPERA_PRONTO;  // the call that follows will tell what is wrong
+    }
+    if (r == 0) return ESPERA_TEMPO;
+    return ESPERA_PRONTO;
+  }
+}
+
+// A read of the terminal that fails with EIO, or ends with nothing on a terminal
+// that no longer answers, means the terminal was hung up (closed). The kernel
+// sends SIGHUP for it too, but maybe only to the session leader, or after this
+// read: the end is the same either way.
+int desligado(int fd, int erro) {
+  struct termios t;
+  if (fd != fd_teclas || fd < 0) return 0;
+  if (erro == EIO || tcgetattr(fd, &t) != 0) {
+    if (!sighup_ignorado) morrer(SIGHUP, 0);
+    return 1;
+  }
+  return 0;
+}
+
+// Opens a terminal on a descriptor above 2: standard input, output or error
+// closed at start must stay closed, so their use fails as it should.
+int abre_acima_de_2(const char *caminho, int modo) {
+  int fd = open(caminho, modo | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0 || fd > 2) return fd;
+  int alto = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  close(fd);
+  return alto;
+}
+
+}  // namespace
+
+int terminal_inicia() {
+  saida_tty = isatty(1);
+  if (isatty(0) && tcgetattr(0, &original) == 0) {
+    teclado = TECLADO_ENTRADA;
+    fd_teclas = 0;
+    if (!saida_tty) {
+      fd_eco = abre_acima_de_2("/dev/tty", O_WRONLY);
+    }
+  } else if (saida_tty) {
+    int fd = abre_acima_de_2("/dev/tty", O_RDWR);
+    if (fd >= 0 && tcgetattr(fd, &original) == 0) {
+      teclado = TECLADO_SO_TECLAS;
+      fd_teclas = fd;
+    } else if (fd >= 0) {
+      close(fd);
+    }
+  }
+  struct termios saida;
+  int fd_saida = saida_tty ? 1 : fd_eco;
+  if (fd_saida >= 0 && tcgetattr(fd_saida, &saida) == 0)
+    linha_com_cr = !((saida.c_oflag & OPOST) && (saida.c_oflag & ONLCR));
+
+  sigemptyset(&bloqueados);
+  sighup_ignorado = ignorado(SIGHUP);
+  for (int sinal : fatais)
+    if (!ignorado(sinal)) {
+      instala(sinal, ao_fatal);
+      sigaddset(&bloqueados, sinal);
+    }
+  if (!ignorado(SIGTSTP)) {
+    instala(SIGTSTP, ao_parar);
+    sigaddset(&bloqueados, SIGTSTP);
+  }
+  instala(SIGCONT, ao_continuar);
+  sigaddset(&bloqueados, SIGCONT);
+  instala(SIGWINCH, ao_redimensionar);
+  sigaddset(&bloqueados, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &bloqueados, &mascara_original);
+  // While waiting, everything this program handles gets through.
+  sigset_t espera = mascara_original;
+  const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
+  for (int s : tratados) sigdelset(&espera, s);
+  mascara_original = espera;
+
+  if (fd_teclas >= 0) {
+    monta_modos();
+    modo_pedido = teclado == TECLADO_ENTRADA ? MODO_SAIDA : MODO_TECLA;
+    aplica();
+  }
+  return teclado;
+}
+
+int terminal_teclado() { return teclado; }
+int terminal_fd_teclas() { return fd_teclas; }
+int terminal_saida_tty() { return saida_tty; }
+int terminal_fd_eco() { return fd_eco; }
+int terminal_linha_com_cr() { return linha_com_cr; }
+
+Controles terminal_controles() {
+  Controles c;
+  const struct termios &t = original;
+  auto v = [&](int k) { return t.c_cc[k] == _POSIX_VDISABLE ? -1 : (int)t.c_cc[k]; };
+  int estendido = (t.c_lflag & IEXTEN) != 0;
+  int sinais = (t.c_lflag & ISIG) != 0;
+  c.apaga = v(VERASE);
+  c.mata = v(VKILL);
+  c.apaga_palavra = estendido ? v(VWERASE) : -1;
+  c.fim = v(VEOF);
+  c.literal = estendido ? v(VLNEXT) : -1;
+  c.interrompe = sinais ? v(VINTR) : -1;
+  c.sai = sinais ? v(VQUIT) : -1;
+  c.suspende = sinais ? v(VSUSP) : -1;
+  return c;
+}
+
+void terminal_tamanho(int fd, int *linhas, int *colunas) {
+  struct winsize ws;
+  *linhas = 25;
+  *colunas = 80;
+  if (fd >= 0 && ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    *linhas = ws.ws_row;
+    *colunas = ws.ws_col;
+  }
+}
+
+void terminal_modo(int modo) {
+  modo_pedido = modo;
+  aplica();
+}
+
+int terminal_em_primeiro_plano() { return fd_teclas < 0 || em_primeiro_plano(fd_teclas); }
+
+void terminal_restaura() {
+  if (fd_teclas < 0 || modo_posto == -1 || !em_primeiro_plano(fd_teclas)) return;
+  if (tcsetattr(fd_teclas, TCSANOW, &original) == 0) modo_posto = -1;
+}
+
+void terminal_ganchos(int (*ao_redesenhar)(int), void (*ao_morrer)(int, int)) {
+  redesenhar = ao_redesenhar;
+  morrer = ao_morrer;
+}
+
+void terminal_sequencias(const char *ao_parar_, const char *ao_voltar_, int fd) {
+  seq_parar = ao_parar_;
+  seq_voltar = ao_voltar_;
+  fd_sequencias = fd;
+}
+
+int terminal_espera_leitura(int fd, int espera_ms) { return espera(fd, POLLIN, espera_ms, 1); }
+
+int terminal_le(int fd, unsigned char *destino, int n) {
+  for (;;) {
+    ssize_t lidos = read(fd, destino, (size_t)n);
     if (lidos > 0) return (int)lidos;
     if (lidos < 0 && errno == EINTR) continue;
     if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      struct pollfd p = {0, POLLIN, 0};
-      poll(&p, 1, -1);
+      espera(fd, POLLIN, -1, 0);
       continue;
     }
-    desligado(lidos < 0 ? errno : 0);
-    return 0;  // end of input, or the keyboard is gone
+    int erro = lidos < 0 ? errno : 0;
+    if (desligado(fd, erro)) return 0;
+    return erro ? -erro : 0;
   }
+}
+
+int terminal_escreve(int fd, const char *p, int n) {
+  for (;;) {
+    sigset_t antes;
+    sigprocmask(SIG_SETMASK, &mascara_original, &antes);
+    ssize_t w = write(fd, p, (size_t)n);
+    int erro = errno;
+    sigprocmask(SIG_SETMASK, &antes, nullptr);
+    if (w > 0) {
+      trata_sinais(0);
+      return (int)w;
+    }
+    if (w < 0 && erro == EPIPE) {
+      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
+      return -erro;
+    }
+    if (w < 0 && erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) return -erro;
+    if (w < 0 && erro != EINTR) espera(fd, POLLOUT, -1, 0);
+    trata_sinais(0);
+  }
+}
+
+void terminal_envia_sinal(int sinal) {
+  if (!(sinal == SIGTSTP && ignorado(SIGTSTP))) kill(0, sinal);
+}
+
+void terminal_sinal_final(int sinal) {
+  signal(sinal, SIG_DFL);
+  sigset_t so;
+  sigemptyset(&so);
+  sigaddset(&so, sinal);
+  sigprocmask(SIG_UNBLOCK, &so, nullptr);
+  raise(sinal);
 }

@@ -1,29 +1,93 @@
-// The keyboard terminal: its modes and the signals that must give it back.
-// Only this file and its .cpp call termios; nothing here writes to the screen.
+// The terminals: their modes, their size, the signals that concern them, and the
+// one place where the program waits for input or output. Only this file and
+// its .cpp call termios.
+//
+// Signals only set flags; they are blocked except while the program waits
+// (ppoll) or writes, and are dealt with right there: a fatal one (INT, TERM,
+// QUIT, HUP, PIPE) ends the program through the console's way out; a stop
+// (TSTP) gives the terminal back and stops, unless the process group is
+// orphaned (nobody could resume it), where it is left alone; a resume (CONT)
+// or a resize (WINCH) makes the console draw the screen again. In the
+// background the terminal's settings are left alone: the shell owns them then.
 #pragma once
 
-// Saves the settings of standard input once when it is a terminal, puts it in
-// line mode (canonical, echo on) and installs the signal handlers:
-// SIGINT, SIGTERM, SIGQUIT, SIGHUP and SIGPIPE give the terminal back and end
-// the process by the same signal; SIGTSTP gives it back, stops, and on resume
-// lets the next read put the mode back. A signal ignored at start stays ignored.
-// `ao_retomar` is called (outside any handler) from a read that the resume
-// interrupted, after the mode is set again. Returns 1 when stdin is a terminal.
-int terminal_inicia(void (*ao_retomar)());
+#include "console/editor.h"
 
-// 1 when standard input is a terminal whose settings were saved at start.
+// What standard input and output are, found at start.
+enum {
+  TECLADO_NENHUM,    // standard input is no terminal and no terminal gives keys
+  TECLADO_ENTRADA,   // standard input is a terminal: lines and keys come from it
+  TECLADO_SO_TECLAS, // standard input is no terminal; keys come from the
+                     // controlling terminal (standard output is a terminal)
+};
+
+// Finds the terminals, saves their settings, installs the signal flags and
+// blocks them, and puts the keyboard's terminal in the mode for output (no
+// echo, no line editing by the terminal). A signal ignored at start stays
+// ignored. Returns one of TECLADO_*.
+int terminal_inicia();
 int terminal_teclado();
+int terminal_fd_teclas();    // where keys are read from, or -1
+int terminal_saida_tty();    // 1 when standard output is a terminal
+// Where the line editor's echo goes when standard output is not a terminal
+// but the keyboard is: a descriptor on the keyboard's terminal, or -1.
+int terminal_fd_eco();
 
-// Gives the terminal back as it was found. Safe to call twice, and from a
-// signal handler.
+// The keyboard terminal's editing characters, read from its settings at start.
+Controles terminal_controles();
+
+// 1 when that terminal needs "\r\n" to start a row on output.
+int terminal_linha_com_cr();
+
+// The size of the terminal on `fd` (rows, columns); 80x25 when it tells none.
+void terminal_tamanho(int fd, int *linhas, int *colunas);
+
+enum {
+  MODO_SAIDA,   // between reads: no echo, no line editing; signals and flow control as found
+  MODO_EDICAO,  // the console's line editor: no signal or flow-control characters either
+  MODO_TECLA,   // the key wait: signals as found, no flow control (Ctrl-S is a key)
+};
+// Sets the mode of the keyboard's terminal (done at once when in the foreground,
+// or when the program is back in the foreground).
+void terminal_modo(int modo);
+
+// 1 unless the program runs in the background of its keyboard's terminal.
+int terminal_em_primeiro_plano();
+
+// Gives every terminal back as it was found (not from the background). Safe to call twice.
 void terminal_restaura();
 
-// Line mode (canonical, echo) for the readers; key mode (neither) for one key.
-void terminal_modo_linha();
-void terminal_modo_tecla();
+// What the console does when the terminal may have to be drawn again: after a
+// resume (`retomado` 1: the whole screen) or a resize signal (0). It returns 1
+// when it put the current screen again at a new size. And how the program ends
+// (see teclado.h).
+void terminal_ganchos(int (*redesenhar)(int retomado), void (*morrer)(int sinal, int status));
 
-// Reads up to `n` bytes from standard input. `espera_ms` < 0 waits without limit.
-// Returns the number of bytes, 0 at end of input (or when the terminal is gone),
-// -1 when `espera_ms` passed with nothing to read. Interruptions by signals are
-// retried: they never end a read.
-int terminal_le(unsigned char *destino, int n, int espera_ms);
+// Bytes sent on a stop and a resume (bracketed paste off and on).
+void terminal_sequencias(const char *ao_parar, const char *ao_voltar, int fd);
+
+enum { ESPERA_PRONTO, ESPERA_TEMPO, ESPERA_EVENTO };
+
+// Waits until `fd` can be read, or until `espera_ms` passes (< 0: no limit).
+// Deals with the signals that arrive meanwhile; returns ESPERA_EVENTO after the
+// screen was put again at a new size, so the caller can draw anew what it owns.
+// A read of a terminal from the background stops the program, as a read would.
+int terminal_espera_leitura(int fd, int espera_ms);
+
+// Reads what is there after ESPERA_PRONTO. Returns the number of bytes; 0 at
+// end of input (a hung-up terminal ends the program by SIGHUP instead, unless
+// SIGHUP was ignored, where it is end of input); minus the error number when
+// the read failed.
+int terminal_le(int fd, unsigned char *destino, int n);
+
+// Writes for the output (saida_escritor): signals can interrupt it, and a
+// non-blocking output that is full is waited for.
+int terminal_escreve(int fd, const char *p, int n);
+
+// Sends the signal of the interrupt, quit or suspend character to the
+// foreground job, as the terminal does when it sees one.
+void terminal_envia_sinal(int sinal);
+
+// For the way out: lets `sinal` end the process (its default action back,
+// unblocked, raised). Returns only when it does not.
+void terminal_sinal_final(int sinal);

@@ -1,0 +1,233 @@
+#include "console/eco.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "console/largura.h"
+#include "console/saida.h"
+#include "console/tela.h"
+#include "console/terminal.h"
+
+namespace {
+
+// ---- on the screen, through the model
+
+// Rows are kept as "absolute" numbers (screen row plus rows scrolled since
+// start), so they stay right when the screen scrolls under the line.
+long inicio_linha;
+int inicio_coluna;
+long fim_linha;   // where the drawing before this one ended
+int fim_coluna;
+
+long absoluta(int linha) { return linha + tela_roladas(); }
+int na_tela(long linha) { return (int)(linha - tela_roladas()); }
+
+void tela_comeca() {
+  inicio_linha = fim_linha = absoluta(tela_linha());
+  inicio_coluna = fim_coluna = tela_coluna();
+}
+
+void tela_desenha(const Linha *l) {
+  tela_pausa_registro(1);
+  int largura = tela_largura();
+  int linha = na_tela(inicio_linha);
+  // A start that scrolled off the top cannot be written at; a line that long
+  // is drawn from where it is on the screen.
+  if (linha < 0) linha = 0;
+  tela_poe_cursor(linha, inicio_coluna);
+  saida_eco_linha(l->texto, l->cursor);
+  long cursor_linha = absoluta(tela_linha());
+  int cursor_coluna = tela_coluna();
+  saida_eco_linha(l->texto + l->cursor, l->tamanho - l->cursor);
+  long novo_fim = absoluta(tela_linha());
+  int novo_fim_coluna = tela_coluna();
+  // Blank what the drawing before left past the new end.
+  long y = novo_fim;
+  int x = novo_fim_coluna;
+  while (y < fim_linha || (y == fim_linha && x < fim_coluna)) {
+    if (x >= largura) {
+      y++;
+      x = 0;
+      continue;
+    }
+    int ate = y < fim_linha ? largura : fim_coluna;
+    if (na_tela(y) >= 0 && ate > x) {
+      tela_poe_cursor(na_tela(y), x);
+      char brancos[TELA_MAX_COLUNAS];
+      for (int k = 0; k < ate - x; k++) brancos[k] = ' ';
+      tela_texto_simples(brancos, ate - x);
+    }
+    y++;
+    x = 0;
+  }
+  fim_linha = novo_fim;
+  fim_coluna = novo_fim_coluna;
+  // A cursor inside the line at a wrap goes to the start of the next row.
+  if (cursor_coluna >= largura && l->cursor < l->tamanho) {
+    cursor_linha++;
+    cursor_coluna = 0;
+  }
+  tela_poe_cursor(na_tela(cursor_linha), cursor_coluna);
+  tela_pausa_registro(0);
+}
+
+void tela_termina(const Linha *l) {
+  Linha final = *l;
+  final.cursor = final.tamanho;
+  tela_desenha(&final);
+  saida_registra_linha(l->texto, l->tamanho);
+  tela_nova_linha();
+}
+
+// ---- on the keyboard's terminal, when the output goes elsewhere
+
+int fd = -1;
+int largura_eco = 80;
+int linha_cursor;  // rows below the line's start where the terminal's cursor is
+char saida[4 * EDITOR_BYTES * 4 + 64];
+int usado;
+
+void poe(const char *p, int n) {
+  for (int k = 0; k < n && usado < (int)sizeof saida; k++) saida[usado++] = p[k];
+}
+
+void poe_numero(int v) {
+  char d[12];
+  int n = 0;
+  do d[n++] = (char)('0' + v % 10);
+  while ((v /= 10) > 0);
+  while (n > 0) poe(&d[--n], 1);
+}
+
+void manda() {
+  const char *p = saida;
+  int n = usado;
+  usado = 0;
+  while (n > 0) {
+    ssize_t w = write(fd, p, (size_t)n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0 && errno == EAGAIN) {
+      struct pollfd q = {fd, POLLOUT, 0};
+      poll(&q, 1, -1);
+      continue;
+    }
+    if (w <= 0) return;
+    p += w;
+    n -= (int)w;
+  }
+}
+
+// Where showing bytes [0, n) of the line leaves the cursor, from the start of a
+// row `largura_eco` wide: rows below the start and column (largura_eco = wrap pending).
+void posicao(const Linha *l, int n, int *linha, int *coluna) {
+  int y = 0, x = 0;
+  const unsigned char *p = (const unsigned char *)l->texto;
+  for (int k = 0; k < n;) {
+    Unidade u;
+    unidade_em(p + k, n - k, 1, &u);
+    k += u.bytes;
+    if (u.tabulacao) {
+      if (x < largura_eco) x = (x / 8 + 1) * 8 < largura_eco - 1 ? (x / 8 + 1) * 8 : largura_eco - 1;
+      continue;
+    }
+    int partes = u.notacao ? u.tamanho_mostra : 1;
+    int cada = u.notacao ? 1 : u.largura;
+    for (int q = 0; q < partes; q++) {
+      if (x + cada > largura_eco) y++, x = 0;
+      x += cada;
+    }
+  }
+  *linha = y;
+  *coluna = x;
+}
+
+void fd_desenha(const Linha *l, int final) {
+  // Back to the line's start; the rest of the screen below it is ours to clear.
+  poe("\r", 1);
+  if (linha_cursor > 0) {
+    poe("\x1b[", 2);
+    poe_numero(linha_cursor);
+    poe("A", 1);
+  }
+  poe("\x1b[J", 3);
+  const unsigned char *p = (const unsigned char *)l->texto;
+  for (int k = 0; k < l->tamanho;) {
+    Unidade u;
+    unidade_em(p + k, l->tamanho - k, 1, &u);
+    if (u.tabulacao)
+      poe("\t", 1);
+    else
+      poe(u.mostra, u.tamanho_mostra);
+    k += u.bytes;
+  }
+  int y, x;
+  posicao(l, l->tamanho, &y, &x);
+  if (final) {
+    poe("\r\n", 2);
+    linha_cursor = 0;
+    manda();
+    return;
+  }
+  int cy, cx;
+  posicao(l, l->cursor, &cy, &cx);
+  if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
+  if (cy != y || cx != x) {
+    poe("\r", 1);
+    if (y > cy) {
+      poe("\x1b[", 2);
+      poe_numero(y - cy);
+      poe("A", 1);
+    }
+    if (cx > 0) {
+      poe("\x1b[", 2);
+      poe_numero(cx);
+      poe("C", 1);
+    }
+    y = cy;
+  }
+  linha_cursor = y;
+  manda();
+}
+
+int no_terminal_da_saida() { return terminal_saida_tty(); }
+
+}  // namespace
+
+void eco_comeca() {
+  if (no_terminal_da_saida()) {
+    tela_comeca();
+    return;
+  }
+  fd = terminal_fd_eco();
+  int linhas;
+  terminal_tamanho(fd, &linhas, &largura_eco);
+  linha_cursor = 0;
+}
+
+void eco_desenha(const Linha *l) {
+  if (no_terminal_da_saida())
+    tela_desenha(l);
+  else if (fd >= 0)
+    fd_desenha(l, 0);
+}
+
+void eco_termina(const Linha *l) {
+  if (no_terminal_da_saida()) {
+    tela_termina(l);
+    return;
+  }
+  if (fd >= 0) fd_desenha(l, 1);
+  // The transcript has the line where the screen has it.
+  saida_eco_linha(l->texto, l->tamanho);
+  tela_nova_linha();
+}
+
+void eco_recomeca() {
+  if (no_terminal_da_saida()) {
+    tela_comeca();
+    return;
+  }
+  int linhas;
+  terminal_tamanho(fd, &linhas, &largura_eco);
+}

@@ -1,0 +1,65 @@
+// The line editor's logic: a line of bytes with a cursor, the editing keys,
+// and the sentences typed in this run. Pure: no terminal, no screen; the
+// console draws the line (see eco.h) and feeds the keys.
+#pragma once
+
+#include "console/teclas.h"
+
+enum {
+  EDITOR_BYTES = 512,         // longest line kept; what comes after it is dropped
+  HISTORICO_BYTES = 8192,     // room for the sentences typed in this run
+  HISTORICO_ENTRADAS = 128,
+};
+
+struct Linha {
+  char texto[EDITOR_BYTES];
+  int tamanho;
+  int cursor;       // byte index, always at the start of a shown unit
+  int transbordou;  // bytes were dropped because the line was full
+};
+
+// The terminal's own editing characters (from its settings); -1 when disabled.
+struct Controles {
+  int apaga;          // erase (VERASE)
+  int mata;           // kill (VKILL)
+  int apaga_palavra;  // word erase (VWERASE)
+  int fim;            // end of file (VEOF)
+  int literal;        // literal next (VLNEXT)
+  int interrompe;     // VINTR, VQUIT, VSUSP: the editor runs with them off in the
+  int sai;            // terminal and sends their signals itself, so that a
+  int suspende;       // literal next can put them into a line
+};
+
+// What a key did.
+enum {
+  EDICAO_SEGUE,       // the line changed or not; go on
+  EDICAO_ENTER,       // the line is done
+  EDICAO_FIM,         // end of input (the end-of-file key on an empty line)
+  EDICAO_LITERAL,     // the next key goes into the line as it is
+  EDICAO_INTERROMPE,  // the interrupt, quit or suspend character
+  EDICAO_SAI,
+  EDICAO_SUSPENDE,
+};
+
+void linha_limpa(Linha *l);
+
+// Inserts `n` bytes at the cursor and moves it past them. When they do not fit,
+// nothing is inserted and the line is marked as having overflowed.
+void linha_insere(Linha *l, const char *bytes, int n);
+
+// Applies one key (its bytes and decoded kind) to the line. `c` gives the
+// terminal's editing characters. Left, Right, Home, End, Delete, Ctrl-B,
+// Ctrl-F, Ctrl-A, Ctrl-E edit; Up and Down walk the history; other special
+// keys and Alt combinations do nothing. Every other byte goes into the line.
+int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Controles *c);
+
+// The history of this run: lines handed over, most recent last. Kept in fixed
+// storage; the oldest go when it is full. Empty lines and a line equal to the
+// one before are not kept.
+void historico_guarda(const char *texto, int n);
+// Starts a new walk (at the line being typed, which a walk keeps aside).
+void historico_recomeca();
+
+// Unit boundaries of a line: the start of the unit before / after `pos`.
+int linha_unidade_antes(const Linha *l, int pos);
+int linha_unidade_depois(const Linha *l, int pos);

@@ -1,0 +1,114 @@
+#include "console/largura.h"
+
+#include <locale.h>
+#include <wchar.h>
+
+namespace {
+
+int com_larguras;  // the C library's UTF-8 character classes are in use
+
+void notacao_cat_v(unsigned char b, Unidade *u) {
+  int n = 0;
+  if (b >= 0x80) {
+    u->mostra[n++] = 'M';
+    u->mostra[n++] = '-';
+    b &= 0x7F;
+  }
+  if (b < 0x20 || b == 0x7F) {
+    u->mostra[n++] = '^';
+    u->mostra[n++] = (char)(b ^ 0x40);
+  } else {
+    u->mostra[n++] = (char)b;
+  }
+  u->tamanho_mostra = u->largura = n;
+  u->bytes = 1;
+  u->notacao = 1;
+}
+
+}  // namespace
+
+void largura_inicia() {
+  // Only the character classes: numbers and messages stay as in the C locale.
+  com_larguras = setlocale(LC_CTYPE, "C.UTF-8") || setlocale(LC_CTYPE, "en_US.UTF-8");
+}
+
+int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
+  unsigned char b = p[0];
+  int tamanho;
+  uint32_t minimo, v;
+  if (b >= 0xC2 && b <= 0xDF) {
+    tamanho = 2, minimo = 0x80, v = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    tamanho = 3, minimo = 0x800, v = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    tamanho = 4, minimo = 0x10000, v = b & 0x07;
+  } else {
+    return 0;
+  }
+  for (int k = 1; k < tamanho; k++) {
+    if (k >= n) return -1;  // every byte so far was right
+    if ((p[k] & 0xC0) != 0x80) return 0;
+    v = (v << 6) | (p[k] & 0x3F);
+    // Reject overlong forms and surrogates as soon as the second byte shows them.
+    if (k == 1) {
+      if (b == 0xE0 && p[1] < 0xA0) return 0;
+      if (b == 0xED && p[1] >= 0xA0) return 0;
+      if (b == 0xF0 && p[1] < 0x90) return 0;
+      if (b == 0xF4 && p[1] >= 0x90) return 0;
+    }
+  }
+  if (v < minimo || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+  *cp = v;
+  return tamanho;
+}
+
+int largura_caracter(uint32_t cp) {
+  if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
+  if (cp < 0x7F) return 1;
+  if (!com_larguras) return 1;
+  return wcwidth((wchar_t)cp);
+}
+
+void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {
+  u->tabulacao = 0;
+  u->notacao = 0;
+  unsigned char b = p[0];
+  if (b >= 0x20 && b < 0x7F) {
+    u->bytes = u->tamanho_mostra = u->largura = 1;
+    u->mostra[0] = (char)b;
+    return;
+  }
+  if (b == '\t' && tab_salta) {
+    u->bytes = 1;
+    u->tamanho_mostra = u->largura = 0;
+    u->tabulacao = 1;
+    return;
+  }
+  if (b < 0x80) {
+    notacao_cat_v(b, u);
+    return;
+  }
+  uint32_t cp;
+  int tamanho = utf8_sequencia(p, n, &cp);
+  int largura = tamanho > 0 ? largura_caracter(cp) : -1;
+  if (largura < 0) {
+    notacao_cat_v(b, u);  // one byte; the rest of a sequence follows on its own
+    return;
+  }
+  u->bytes = u->tamanho_mostra = tamanho;
+  for (int k = 0; k < tamanho; k++) u->mostra[k] = (char)p[k];
+  u->largura = largura;
+}
+
+int largura_texto(const char *texto, int n) {
+  const unsigned char *p = (const unsigned char *)texto;
+  int colunas = 0;
+  while (n > 0) {
+    Unidade u;
+    unidade_em(p, n, 0, &u);
+    colunas += u.largura;
+    p += u.bytes;
+    n -= u.bytes;
+  }
+  return colunas;
+}

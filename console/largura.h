@@ -1,0 +1,45 @@
+// How bytes are shown on the screen: UTF-8 decoding, the width of a character,
+// and the safe form of bytes that are not printable text.
+//
+// Shown as they are: printable ASCII and valid UTF-8 of printable characters
+// (width 1 or 2; combining marks take no cell). Shown in caret notation: the C0
+// controls and DEL (^A, ^[, ^?). Shown in `cat -v` notation, byte by byte: C1
+// controls (raw or UTF-8 encoded), bytes that are not valid UTF-8, and encoded
+// characters that are not printable (M-^[, M-C, M-^?).
+#pragma once
+
+#include <stdint.h>
+
+// Loads the character widths of the C library's UTF-8 locale. Without it every
+// non-ASCII character counts one cell. Called once by the console's start.
+void largura_inicia();
+
+// Length (2 to 4) of the valid UTF-8 sequence starting at p[0..n), 0 when the
+// bytes there are no valid sequence (bad lead, bad continuation, overlong form,
+// surrogate, past U+10FFFF), -1 when they are the valid start of one cut off by n.
+// `*cp` gets the code point of a valid sequence. p[0] must be 0x80 or more.
+int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp);
+
+// Cells a printable code point takes: 1 or 2, 0 for a combining mark; -1 when it
+// is not printable (a control, C1 included, or unassigned in the locale).
+int largura_caracter(uint32_t cp);
+
+// One unit of shown text: what one character (or one byte that is not part of
+// a character) of input looks like.
+struct Unidade {
+  int bytes;            // input bytes it stands for (1 to 4)
+  char mostra[8];       // the bytes shown: the character itself, "^X" or "M-..."
+  int tamanho_mostra;   // 1 to 4 (a character), 2 ("^X") or 3 to 4 ("M-x", "M-^X")
+  int largura;          // cells: 0 to 2 for a character, its length for notation
+  int tabulacao;        // a tab to be shown as a move to the next tab stop
+  int notacao;          // shown as "^X" or "M-..." (cells of plain ASCII)
+};
+
+// The unit at p[0..n) (n >= 1). A tab is a tab-stop move when `tab_salta` is
+// set, "^I" otherwise. A '\n' is "^J": line ends are the caller's business. A
+// sequence cut off by n counts as bytes that are not valid UTF-8.
+void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u);
+
+// Cells that `n` bytes of `texto` take when shown from column 0 of a row wide
+// enough, tabs as "^I". For placing a mark under a character of shown text.
+int largura_texto(const char *texto, int n);
