@@ -54,7 +54,10 @@ int redesenha(int retomado) {
     saida_redimensiona(linhas, colunas);
     return 1;
   }
-  if (retomado) saida_repinta();
+  if (retomado) {
+    saida_repinta();
+    saida_descarrega();
+  }
   return 0;
 }
 

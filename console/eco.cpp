@@ -164,7 +164,10 @@ void fd_desenha(const Linha *l, int final) {
   int y, x;
   posicao(l, l->tamanho, &y, &x);
   if (final) {
-    poe("\r\n", 2);
+    if (terminal_linha_com_cr())
+      poe("\r\n", 2);
+    else
+      poe("\n", 1);
     linha_cursor = 0;
     manda();
     return;

@@ -108,6 +108,8 @@ int entrada_enche(int espera_ms) {
   compacta();
   if (fim == (int)sizeof fila) return 1;  // full: what is there must be taken first
   saida_descarrega();
+  // Bytes held back as the start of a paste mark are a key if nothing follows soon.
+  if (retidos > 0 && (espera_ms < 0 || espera_ms > ESPERA_SEQUENCIA_MS)) espera_ms = ESPERA_SEQUENCIA_MS;
   int r = terminal_espera_leitura(0, espera_ms);
   if (r == ESPERA_TEMPO) {
     if (retidos == 0) return 0;
@@ -163,8 +165,9 @@ void ecoa_linha() {
 }  // namespace
 
 int entrada_byte(unsigned char *b) {
-  if (inicio == fim || (fila[inicio] == '\r' && inicio + 1 == fim && !acabou)) {
-    if (entrada_enche(-1) < 0 && inicio == fim) {
+  while (inicio == fim || (fila[inicio] == '\r' && inicio + 1 == fim && !acabou)) {
+    int r = entrada_enche(-1);
+    if (r < 0 && inicio == fim) {
       if (!linha_aberta) return 0;
       // End of input inside a line: the line ends here, and shows a line end.
       linha_aberta = 0;
@@ -172,7 +175,8 @@ int entrada_byte(unsigned char *b) {
       *b = '\n';
       return 1;
     }
-    if (linha_aberta) ecoa_linha();
+    if (r < 0) break;
+    if (r == 1 && linha_aberta) ecoa_linha();
   }
   if (!linha_aberta) {
     linha_aberta = 1;

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "console/largura.h"
 #include "console/saida.h"
 
 void limpa_tela() { saida_limpa(); }
@@ -13,17 +14,18 @@ void move_cursor(int coluna, int linha) { saida_move(coluna, linha); }
 
 namespace {
 
-// Widths and precisions are kept to two digits, so that one converted number
-// (a double up to 1e308 has 309 integer digits) always fits `convertido`.
+// The widths and precisions of numbers are kept to two digits, so that one
+// converted number (a double up to 1e308 has 309 integer digits) always fits
+// `convertido`; a string's width has no limit.
 const int MAXIMO_CAMPO = 99;
 
 int le_numero(const char **p) {
   int n = 0;
   while (**p >= '0' && **p <= '9') {
-    if (n <= MAXIMO_CAMPO) n = n * 10 + (**p - '0');
+    if (n < 10000) n = n * 10 + (**p - '0');
     (*p)++;
   }
-  return n > MAXIMO_CAMPO ? MAXIMO_CAMPO : n;
+  return n;
 }
 
 void brancos(int n) {
@@ -44,11 +46,18 @@ void escreve(const char *formato, ...) {
     if (p > corrida) saida_texto(corrida, (int)(p - corrida));
     if (!*p) break;
 
-    // %[flags][width][.precision][length]conversion
+    // %[flags][width or *][.precision][length]conversion
     const char *inicio = p++;
     while (*p && strchr("-+ #0", *p)) p++;
     const char *fim_flags = p;
-    int largura = le_numero(&p);
+    int largura;
+    if (*p == '*') {
+      largura = va_arg(args, int);
+      p++;
+    } else {
+      largura = le_numero(&p);
+    }
+    if (largura < 0) largura = 0;
     int precisao = -1;
     if (*p == '.') {
       p++;
@@ -63,7 +72,9 @@ void escreve(const char *formato, ...) {
     int n = 0;
     especificacao[n++] = '%';
     for (const char *f = inicio + 1; f < fim_flags && n < 8; f++) especificacao[n++] = *f;
-    n += snprintf(especificacao + n, sizeof especificacao - n, largura ? "%d" : "", largura);
+    int largura_numero = largura < MAXIMO_CAMPO ? largura : MAXIMO_CAMPO;
+    n += snprintf(especificacao + n, sizeof especificacao - n, largura_numero ? "%d" : "", largura_numero);
+    if (precisao > MAXIMO_CAMPO) precisao = MAXIMO_CAMPO;
     if (precisao >= 0) n += snprintf(especificacao + n, sizeof especificacao - n, ".%d", precisao);
 
     char convertido[512];
@@ -107,5 +118,9 @@ void escreve(const char *formato, ...) {
   }
   va_end(args);
 }
+
+void escreve_texto(const char *texto, int n) { saida_texto_de_entrada(texto, n); }
+
+int colunas_do_texto(const char *texto, int n) { return largura_texto(texto, n); }
 
 char maiuscula(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }

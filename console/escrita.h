@@ -13,11 +13,21 @@ void limpa_tela();
 void move_cursor(int coluna, int linha);
 
 // printf-style output at the cursor. Conversions: %c, %i and %d, %s, %lf (and
-// %f) with the usual flags, width and precision, and %%. The text has no length
-// limit. '\n' goes to column 1 of the next row; text wraps past the last column
+// %f) with the usual flags, width ('*' too) and precision, and %%. The text
+// has no length limit. Every byte is shown in its safe form (see largura.h):
+// program texts are printable UTF-8 and '\n'. '\n' goes to column 1 of the next row; text wraps past the last column
 // and scrolls below the last row. Output is gathered and reaches standard
 // output at the latest before the next input wait.
 void escreve(const char *formato, ...) __attribute__((format(printf, 1, 2)));
+
+// Bytes that came from the input, shown in their safe form (see largura.h):
+// printable UTF-8 as it is, control bytes in caret notation (tabs and line
+// ends included: ^I, ^J), other bytes in `cat -v` notation.
+void escreve_texto(const char *texto, int n);
+
+// Columns that the first `n` bytes of `texto` take when escreve_texto shows
+// them from the start of a row wide enough; for a mark under one of them.
+int colunas_do_texto(const char *texto, int n);
 
 // a to z become A to Z; every other byte is returned unchanged, whatever the locale.
 char maiuscula(char c);

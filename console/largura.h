@@ -41,5 +41,6 @@ struct Unidade {
 void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u);
 
 // Cells that `n` bytes of `texto` take when shown from column 0 of a row wide
-// enough, tabs as "^I". For placing a mark under a character of shown text.
+// enough, tabs as "^I" and line ends as "^J". For placing a mark under a
+// character of shown text.
 int largura_texto(const char *texto, int n);

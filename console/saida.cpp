@@ -378,6 +378,8 @@ void saida_texto(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
 
 void saida_eco(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
 
+void saida_texto_de_entrada(const char *texto, int n) { mostra(texto, n, 0, 0, 0); }
+
 void saida_eco_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 0); }
 
 void saida_registra_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 1); }

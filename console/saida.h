@@ -44,6 +44,10 @@ void saida_texto(const char *texto, int tamanho);
 // echo would show them, in their safe form: '\n' as a line break, a tab as "^I".
 void saida_eco(const char *texto, int tamanho);
 
+// Bytes from the input shown outside any echo (a sentence shown again): every
+// control byte in caret notation, '\n' and tabs included.
+void saida_texto_de_entrada(const char *texto, int tamanho);
+
 // A line being edited: tabs as moves to the next tab stop (as a terminal's own
 // echo shows them), every control byte ('\n' included) in caret notation.
 void saida_eco_linha(const char *texto, int tamanho);

@@ -74,6 +74,12 @@ void desce() {
   roladas++;
 }
 
+// Nothing shows in the cell: never written, or a blank written (which a
+// terminal shows alike, but keeps apart for copying text).
+int branca(const Celula &c) {
+  return c.tipo != CELULA_LARGA && (c.tamanho == 0 || (c.tamanho == 1 && c.bytes[0] == ' '));
+}
+
 // Blanks the other half of a wide character that the cell `x` of row `f` is part of.
 void separa(int f, int x) {
   Celula &c = celulas[f][x];
@@ -90,10 +96,8 @@ void separa(int f, int x) {
 void poe_celula(int f, int x, const char *bytes, int n, unsigned char tipo) {
   Celula &c = celulas[f][x];
   memset(&c, 0, sizeof c);
-  if (!(n == 1 && bytes[0] == ' ')) {
-    memcpy(c.bytes, bytes, n);
-    c.tamanho = (unsigned char)n;
-  }
+  memcpy(c.bytes, bytes, n);
+  c.tamanho = (unsigned char)n;
   c.tipo = tipo;
   if (x + 1 > usado[f]) usado[f] = (short)(x + 1);
 }
@@ -241,7 +245,7 @@ const Celula *tela_celula_em(int linha, int coluna) { return &celulas[fisica(lin
 int tela_texto_linha(int linha, char *destino) {
   int f = fisica(linha);
   int fim = usado[f] < largura ? usado[f] : largura;
-  while (fim > 0 && celulas[f][fim - 1].tamanho == 0) fim--;
+  while (fim > 0 && branca(celulas[f][fim - 1])) fim--;
   int n = 0;
   for (int x = 0; x < fim; x++) {
     const Celula &c = celulas[f][x];
@@ -259,7 +263,7 @@ int tela_linhas_usadas() {
   for (int y = altura - 1; y >= 0; y--) {
     int f = fisica(y);
     for (int x = (usado[f] < largura ? usado[f] : largura) - 1; x >= 0; x--)
-      if (celulas[f][x].tamanho) return y + 1;
+      if (!branca(celulas[f][x])) return y + 1;
   }
   return 0;
 }

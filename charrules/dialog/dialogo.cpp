@@ -6,7 +6,6 @@
 #include "charrules/fatores.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
-#include "comum/apontador.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 
@@ -36,9 +35,9 @@ void exibelugar(const char *tx_expressao, int16_t retorno, int16_t i) {
   int16_t tamanho = (int16_t)strlen(tx_expressao);
   int16_t lugar = lugarerro(retorno, i, tamanho);
   if (lugar < 0) return;
-  char linha[APONTADOR_BYTES], marca[APONTADOR_BYTES];
-  aponta(tx_expressao, tamanho, lugar, linha, marca);
-  escreve("\n%s\n%s", linha, marca);
+  escreve("\n");
+  escreve_texto(tx_expressao, tamanho);
+  escreve("\n%*s^", colunas_do_texto(tx_expressao, lugar), "");
 }
 
 }  // namespace

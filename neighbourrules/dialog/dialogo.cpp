@@ -1,6 +1,5 @@
 #include "neighbourrules/dialog/dialogo.h"
 
-#include "comum/apontador.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 #include "neighbourrules/estado.h"
@@ -35,9 +34,9 @@ void legenda() {
 // more than one row.
 void mostra_parada(const Parada *parada) {
   if (parada->regra == PARADA_NENHUMA) return;
-  char linha[APONTADOR_BYTES], marca[APONTADOR_BYTES];
-  aponta(sentenca, tam_sentenca, parada->lugar, linha, marca);
-  escreve("\n%s\n%s", linha, marca);
+  escreve("\n");
+  escreve_texto(sentenca, tam_sentenca);
+  escreve("\n%*s^", colunas_do_texto(sentenca, parada->lugar), "");
 }
 
 }  // namespace

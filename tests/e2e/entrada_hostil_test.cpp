@@ -1,5 +1,5 @@
 // Sentences holding bytes no user means to type (NUL, escape sequences,
-// control bytes, DEL, invalid UTF-8) are judged like any other characters, by
+// control bytes, DEL, invalid UTF-8, C1 controls) are judged like any other characters, by
 // their role (design A: "other" characters; design B: no role, so the sentence
 // is invalid), and break nothing: the screen is not cleared by an escape
 // sequence inside a sentence, the dialog goes on, the next sentence is judged
@@ -8,8 +8,9 @@
 // this is the one place for the console's overlong-line cases (verum4's
 // overlong word, left pending words and all, stays with its word tests).
 //
-// On the terminal, bytes that the line discipline acts on (Ctrl-C, Ctrl-Z,
-// Ctrl-D, DEL, Ctrl-U, ...) are put into a line by typing Ctrl-V before each.
+// On the terminal, bytes that edit the line or send signals (Ctrl-C, Ctrl-Z,
+// Ctrl-D, DEL, Ctrl-U, Ctrl-A, an escape sequence, ...) are put into a line by
+// typing Ctrl-V before each. The screen shows every byte in a safe form.
 // Through a pipe they come as they are; the screens then go to a file as a
 // transcript (rows of each screen, a form-feed line at each clear).
 #include <string>
@@ -31,31 +32,38 @@ struct VereditoA {
 struct Hostil {
   const char *nome;
   std::string digitado;  // keys sent, Ctrl-V included
-  std::string eco;       // what the terminal's echo shows; empty: not compared
+  std::string eco;       // what the screen shows; empty: not compared
   VereditoA a;           // design B finds every one of these invalid
 };
 
-const std::string kV = "\x16";  // Ctrl-V: the next byte is taken literally
+const std::string kV = "\x16";  // Ctrl-V: the next key is taken literally
 
 const std::vector<Hostil> kHostis = {
-    // ESC [ 2 J is the clear-screen sequence: here a sentence of four other or
-    // factor characters; J is a factor, last, so design A accepts it.
-    {"LimpaTelaSozinho", "\x1b[2J", "^[[2J", {"J", 0}},
-    {"LimpaTelaNoMeio", "a&\x1b[2Jb", "a&^[[2Jb", {"", 8}},
-    {"ResetDoTerminal", "\x1b" "c", "^[c", {"C", 0}},
-    {"CursorParaOInicio", "\x1b[H\x1b[1;1Ha", "^[[H^[[1;1Ha", {"", 6}},
+    // ESC [ 2 J is the clear-screen sequence: taken literally, a sentence of four
+    // other or factor characters; J is a factor, last, so design A accepts it.
+    {"LimpaTelaSozinho", kV + "\x1b[2J", "^[[2J", {"J", 0}},
+    {"LimpaTelaNoMeio", "a&" + kV + "\x1b[2Jb", "a&^[[2Jb", {"", 8}},
+    {"ResetDoTerminal", kV + "\x1b" "c", "^[c", {"C", 0}},
+    {"CursorParaOInicio", kV + "\x1b[H" + kV + "\x1b[1;1Ha", "^[[H^[[1;1Ha", {"", 6}},
+    // Typed without Ctrl-V, a sequence is one key the editor has no use for: it
+    // puts nothing into the line.
+    {"SequenciaSemLiteralNaoEntra", "a\x1b[2J\x1b[15~\x1b" "c&", "a&", {"", 2}},
     {"NulNoMeio", "a" + kV + std::string(1, '\0') + "b", "a^@b", {"", 6}},
     {"NulNoInicio", kV + std::string(1, '\0') + "a", "^@a", {"A", 0}},
-    {"Controles", "a\x01\x02\x07\x08\x0e\x1f", "a^A^B^G^H^N^_", {"", 6}},
-    {"ControlesNoInicio", "\x01\x02\x07\x08\x0e\x1f" "a", "^A^B^G^H^N^_a", {"A", 0}},
+    // Ctrl-A and Ctrl-B edit the line (start, left): Ctrl-V puts them in.
+    {"Controles", "a" + kV + "\x01" + kV + "\x02\x07\x08\x0e\x1f", "a^A^B^G^H^N^_", {"", 6}},
+    {"ControlesNoInicio", kV + "\x01" + kV + "\x02\x07\x08\x0e\x1f" "a", "^A^B^G^H^N^_a", {"A", 0}},
     {"EspeciaisDaLinha",
      "a" + kV + "\x03" + kV + "\x1a" + kV + "\x04" + kV + "\x7f" + kV + "\x15" + kV + "\x1c" + kV +
          "\x17" + kV + "\x12" + kV + kV,
      "a^C^Z^D^?^U^\\^W^R^V",
      {"", 6}},
     {"DelNoInicio", kV + "\x7f" + "a", "^?a", {"A", 0}},
-    {"Utf8Invalido", "a\xff\xc3" "b", "", {"", 6}},
-    {"Utf8InvalidoNoInicio", "\xff\xc3\x80\x80" "a", "", {"A", 0}},
+    // Bytes that are not UTF-8 are shown in `cat -v` notation, never sent raw.
+    {"Utf8Invalido", "a\xff\xc3" "b", "aM-^?M-Cb", {"", 6}},
+    {"Utf8InvalidoNoInicio", "\xff\xc3\x80\x80" "a", "M-^?\xc3\x80M-^@a", {"A", 0}},
+    // An 8-bit CSI and an encoded C1 control are controls too.
+    {"C1", "a\x9b" "2J\xc2\x9b", "aM-^[2JM-BM-^[", {"", 6}},
 };
 
 void PrintTo(const Hostil &h, std::ostream *os) { *os << h.nome; }
@@ -136,7 +144,7 @@ class PorCano : public testing::TestWithParam<Programa> {};
 TEST_P(PorCano, BytesDeControleSaoCaracteres) {
   const Programa &p = GetParam();
   const std::string bytes = std::string("a\x00\x03\x04\x15\x1a\x1b[2J\x7f\x1c", 12) + "\xff\xc3";
-  const std::string eco = "a^@^C^D^U^Z^[[2J^?^\\\xff\xc3";
+  const std::string eco = "a^@^C^D^U^Z^[[2J^?^\\M-^?M-C";
   std::string transcrito;
   ASSERT_TRUE(roda_por_cano(p, bytes + "\n" + sonda(p) + "\n", &transcrito));
   EXPECT_EQ(transcrito, pagina(tela_apos(p, eco, abaixo_do_veredito(p, {"", 6}))) + "\f\n" +

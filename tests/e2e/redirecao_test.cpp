@@ -1,14 +1,17 @@
 // Scripted use with one side on the terminal, in an 80x25 pseudo-terminal read
 // through libvterm:
 //  - input from a pipe or a file, screen on the terminal: the program shows each
-//    line it reads where the terminal's echo would have put it, the key wait
-//    passes at once, and the terminal's settings are never touched;
-//  - keyboard on the terminal, output to a file: the terminal echoes what is
-//    typed, the key wait takes one key, and the file gets the plain transcript
-//    with the typed lines at the places where the screen had them.
+//    line it reads where the terminal's echo would have put it, each key wait
+//    takes its key from the controlling terminal (and passes at once when there
+//    is none), and the terminal's settings are given back at the end;
+//  - keyboard on the terminal, output to a file: what is typed is shown on the
+//    terminal as it is typed, the key wait takes one key, and the file gets the
+//    plain transcript with the typed lines at the places where the screen had them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -20,7 +23,6 @@
 #include <vector>
 
 #include "tests/pty/esperas.h"
-#include "tests/pty/tela_virtual.h"
 #include "tests/pty/telas.h"
 #include "tests/pty/terminal_teste.h"
 
@@ -63,26 +65,8 @@ std::vector<std::string> na_tela(const Tela &linhas) {
   return tela_esperada(t);
 }
 
-// Whether the terminal, drawing `bruto` from a blank screen, showed `esperada` at
-// some moment. A screen is complete just before a control sequence begins (the
-// clear that takes it away is one) and at the end, so those are the moments looked at.
-bool mostrou(const std::string &bruto, const Tela &esperada) {
-  TelaVirtual tela;
-  bool visto = false;
-  size_t feito = 0;
-  while (!visto && feito < bruto.size()) {
-    size_t esc = bruto.find('\x1b', feito + 1);
-    if (esc == std::string::npos) esc = bruto.size();
-    tela.escreve(bruto.data() + feito, esc - feito);
-    feito = esc;
-    visto = tela.tela() == esperada;
-  }
-  return visto;
-}
-
 // The terminal's settings as every new pseudo-terminal has them: the program
-// must leave them untouched when its input is not the terminal, and give them
-// back when its output is not.
+// gives them back when it ends.
 testing::AssertionResult modo_intacto(const TerminalTeste &t) {
   struct termios agora;
   if (!t.modo(&agora)) return testing::AssertionFailure() << "tcgetattr on the master failed";
@@ -126,6 +110,8 @@ class Redirecao : public testing::Test {
 
 // ---- input from a pipe or a file, screen on the terminal
 
+// Each answer stays on the screen until a key is pressed on the terminal: the
+// key waits take their keys from the controlling terminal, as `less` does.
 TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal_verum4l) {
   std::string fifo = caminho("entrada");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -137,16 +123,12 @@ TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal_verum4l) {
 
   ASSERT_EQ(write(escrita, "A&B\n", 4), 4);
   // The line is shown after the prompt, its line break moves to the next row, and
-  // the answer follows as on a keyboard session.
-  const Tela resposta =
-      na_tela(junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true)));
-  // The key wait passes at once; the next pass waits for a line at the prompt.
-  const Tela proxima = na_tela(junta(legenda_a(), {kPrompt}));
-  ASSERT_TRUE(t.espera([&] { return t.tela() == proxima && mostrou(t.bruto(), resposta); }, kPrazo))
-      << t.tela_texto();
-  EXPECT_EQ(t.cursor_coluna(), 43);
-  EXPECT_EQ(t.cursor_linha(), 7);
-  EXPECT_TRUE(modo_intacto(t)) << "after a key wait";
+  // the answer follows as on a keyboard session, waiting for a key.
+  const Tela resposta = junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true));
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta, Modo::tecla));
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela(t, junta(legenda_a(), {kPrompt}), Modo::tecla, {43, 7}))
+      << "(the next prompt, waiting for a line from the pipe)";
 
   ASSERT_EQ(write(escrita, "fim\n", 4), 4);
   close(escrita);
@@ -164,11 +146,13 @@ TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo_verum4) {
   const std::string entrada = arquivo("entrada", "A&B C\nfim\n");
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4")}, entrada));
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, junta({kPrompt + " A&B C", ""}, resposta_ab(false)),
+                                              Modo::tecla));
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, junta({kPrompt}, telas::aceite_a(false, "C")),
+                                              Modo::tecla));
+  t.envia("x");
   ASSERT_TRUE(terminou_com_zero(t));
-
-  EXPECT_TRUE(mostrou(t.bruto(), na_tela(junta({kPrompt + " A&B C", ""}, resposta_ab(false)))))
-      << t.tela_texto();
-  EXPECT_TRUE(mostrou(t.bruto(), na_tela(junta({kPrompt}, telas::aceite_a(false, "C")))));
   EXPECT_EQ(t.tela(), na_tela({kPrompt + " fim"})) << t.tela_texto();
   EXPECT_EQ(t.cursor_coluna(), 1);
   EXPECT_EQ(t.cursor_linha(), 2);
@@ -179,17 +163,35 @@ TEST_F(Redirecao, LinhasDeUmArquivoNaTelaDoTerminal_verumb) {
   const std::string entrada = arquivo("entrada", "a&b\nfim\n");
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verumb")}, entrada));
+  // The sentence on row 11 under the prompt, then the counts; after a key the
+  // table on a cleared screen; after another key the exit word and its verdict.
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, contagens_ab(), Modo::tecla));
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela(t, tabela_ab(), Modo::tecla, {5, 8}));
+  t.envia("y");
   ASSERT_TRUE(terminou_com_zero(t));
-
-  // The sentence on row 11 under the prompt, then the counts; after the key wait
-  // that passed at once, the table on a cleared screen.
-  EXPECT_TRUE(mostrou(t.bruto(), na_tela(contagens_ab()))) << t.tela_texto();
-  EXPECT_TRUE(mostrou(t.bruto(), na_tela(tabela_ab())));
-  // The exit word on row 11, its verdict on row 12, and the program ended there.
   EXPECT_EQ(t.tela(), na_tela(junta(legenda_b(), {"fim", kInvalidaB}))) << t.tela_texto();
-  EXPECT_EQ(t.cursor_coluna(), 43);
-  EXPECT_EQ(t.cursor_linha(), 12);
+  // The program ends its last row on the way out.
+  EXPECT_EQ(t.cursor_coluna(), 1);
+  EXPECT_EQ(t.cursor_linha(), 13);
   EXPECT_TRUE(modo_intacto(t));
+}
+
+// Without a controlling terminal there is nobody to press a key: the waits
+// return at once and the whole file is answered.
+void sem_terminal_de_controle() {
+  signal(SIGHUP, SIG_IGN);  // giving up the terminal hangs up its foreground group: this one
+  ioctl(2, TIOCNOTTY);
+  signal(SIGHUP, SIG_DFL);
+}
+
+TEST_F(Redirecao, SemTerminalDeControleAsEsperasPassam_verum4l) {
+  const std::string entrada = arquivo("entrada", "A&B\nfim\n");
+  TerminalTeste t;
+  t.antes_do_exec(sem_terminal_de_controle);
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, entrada));
+  ASSERT_TRUE(terminou_com_zero(t));
+  EXPECT_EQ(t.tela(), na_tela(junta(legenda_a(), {kPrompt + " fim"}))) << t.tela_texto();
 }
 
 // ---- keyboard on the terminal, output to a file
@@ -199,6 +201,7 @@ TEST_F(Redirecao, TecladoComSaidaEmArquivo_verum4l) {
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4l")}, "", saida));
 
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(the first line read)";
   t.envia("A&B\n");
   ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the answer)";
   t.envia("\x1b[A");  // an arrow key: one key, nothing left for the next line read
@@ -220,6 +223,7 @@ TEST_F(Redirecao, TecladoComSaidaEmArquivo_verumb) {
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verumb")}, "", saida));
 
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(the first line read)";
   t.envia("a&b\n");
   ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the counts)";
   t.envia("x");

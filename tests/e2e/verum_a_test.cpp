@@ -325,7 +325,8 @@ TEST(Verum4, PalavraDeSaidaPendente) {
                                      Modo::tecla));
   t.envia("x");
   ASSERT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
-  EXPECT_TRUE(espera_tela_com_cursor(t, tela_prompt(kVerum4), Modo::qualquer));
+  // The prompt's row is ended on the way out, for the shell's prompt.
+  EXPECT_TRUE(esperas::espera_tela(t, tela_prompt(kVerum4), Modo::qualquer, {1, 2}));
 }
 
 // An empty line is no word: the read keeps waiting on the next row.

@@ -154,9 +154,10 @@ TEST_P(PalavraDeSaida, MostraOVereditoEEncerraSemTecla) {
   ASSERT_TRUE(comeca(t, p));
   t.envia(s + "\n");
   const Tela fim = apos_linha(s, {kInvalidaB});
-  ASSERT_TRUE(espera_tela_com_cursor(t, fim, Modo::qualquer));
   ASSERT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));  // no key was pressed
-  EXPECT_TRUE(espera_tela_com_cursor(t, fim, Modo::qualquer)) << "(drawn on the way out)";
+  // Nothing more was drawn on the way out; the last row is ended, so that the
+  // shell's prompt stands on a row of its own.
+  EXPECT_TRUE(esperas::espera_tela(t, fim, Modo::qualquer, {1, 13}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Verumb, PalavraDeSaida,
@@ -176,8 +177,8 @@ TEST(VerumbSaida, PalavraDeSaidaDepoisDeOutrasSentencas) {
   ASSERT_TRUE(tecla(t));
   ASSERT_TRUE(na_legenda(t));
   t.envia("fim\n");
-  ASSERT_TRUE(espera_tela_com_cursor(t, apos_linha("fim", {kInvalidaB}), Modo::qualquer));
-  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
+  ASSERT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
+  EXPECT_TRUE(esperas::espera_tela(t, apos_linha("fim", {kInvalidaB}), Modo::qualquer, {1, 13}));
 }
 
 TEST_F(Verumb, TabelaDeTresFatoresNaOrdemDeAparicao) {

@@ -10,13 +10,17 @@
 
 namespace esperas {
 
-// Today's console reads a line in the terminal's canonical mode with echo, and
-// switches both off for the key wait.
+// The console edits a line itself, with the terminal's canonical mode, echo
+// and signal characters off (it sends their signals itself); the key wait has
+// the signal characters on and flow control off; between the two (output) the
+// terminal keeps its signal characters and flow control as found.
 bool lendo_linha(const struct termios &modo) {
-  return (modo.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+  return (modo.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modo.c_iflag & IXON) == 0;
 }
 
-bool esperando_tecla(const struct termios &modo) { return (modo.c_lflag & (ICANON | ECHO)) == 0; }
+bool esperando_tecla(const struct termios &modo) {
+  return (modo.c_lflag & (ICANON | ECHO)) == 0 && (modo.c_lflag & ISIG) && (modo.c_iflag & IXON) == 0;
+}
 
 bool no_modo(const TerminalTeste &t, Modo modo) {
   if (modo == Modo::qualquer) return true;
