@@ -7,6 +7,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "console/entrada.h"
 #include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
@@ -76,8 +77,13 @@ void colagem(const char *seq, int n) {
 }  // namespace
 
 void console_inicia() {
-  if (iniciado) return;
+  if (iniciado && !terminado) return;
+  int primeira_vez = !iniciado;
   iniciado = 1;
+  terminado = 0;
+  colagem_ligada = 0;
+  fd_colagem = -1;
+  entrada_inicia();
   largura_inicia();
   int teclado = terminal_inicia();
   int destino = terminal_saida_tty() ? SAIDA_TERMINAL : SAIDA_TEXTO;
@@ -93,7 +99,7 @@ void console_inicia() {
     colagem(COLAGEM_LIGA, sizeof COLAGEM_LIGA - 1);
     terminal_sequencias(COLAGEM_DESLIGA, COLAGEM_LIGA, destino == SAIDA_TERMINAL ? 1 : fd_colagem);
   }
-  atexit(console_termina);
+  if (primeira_vez) atexit(console_termina);
 }
 
 void console_termina() {

@@ -38,6 +38,9 @@ int linha_aberta;  // a line has been started and its line end not yet taken
 // writes a few milliseconds apart; a lone Escape is known when this runs out.
 const int ESPERA_SEQUENCIA_MS = 100;
 
+void entrega_esquece();
+void so_teclas_esquece();
+
 void guarda_na_fila(unsigned char b) {
   fila[fim] = b;
   colado[fim] = (unsigned char)em_colagem;
@@ -88,6 +91,18 @@ void compacta() {
 }
 
 }  // namespace
+
+void entrada_inicia() {
+  inicio = fim = 0;
+  acabou = 0;
+  retidos = 0;
+  em_colagem = 0;
+  pula_lf_colado = 0;
+  ecoado = 0;
+  linha_aberta = 0;
+  entrega_esquece();
+  so_teclas_esquece();
+}
 
 Fila entrada_fila() { return Fila{fila + inicio, colado + inicio, fim - inicio}; }
 
@@ -211,6 +226,8 @@ int espaco(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 // The line the editor handed over last, of which verum4 takes word after word.
 Linha entregue;
 int entregue_pos, entregue_resta;
+
+void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
 // Runs the line editor until a line is done. Returns 0 at end of input.
 int edita(Linha *l) {
@@ -365,6 +382,8 @@ namespace {
 // Keys read from the controlling terminal while the sentences come from a file.
 unsigned char so_teclas[256];
 int so_teclas_n;
+
+void so_teclas_esquece() { so_teclas_n = 0; }
 
 int espera_no_terminal_das_teclas() {
   int fd = terminal_fd_teclas();

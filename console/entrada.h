@@ -6,6 +6,9 @@
 // From a file or pipe: lines are taken as they come and shown as they are taken.
 #pragma once
 
+// Forgets every byte and every state of an earlier session.
+void entrada_inicia();
+
 // What is at the head of the terminal's queue, for the editor and the key wait.
 struct Fila {
   const unsigned char *bytes;

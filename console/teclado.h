@@ -16,9 +16,11 @@ enum {
                       // characters were stored, the rest of it was discarded
 };
 
-// Sets up the console for the process: detects what standard input and output
-// are, saves the terminal settings once, installs the signal handling that gives
-// the terminal back on every way out. Call once, before any other operation.
+// Sets up the console for a session: detects what standard input and output
+// are, saves the terminal settings, installs the signal handling that gives
+// the terminal back on every way out. Call before any other operation; a call
+// while a session runs does nothing, a call after console_termina starts a new
+// session from nothing (the same process may run several, one after another).
 void console_inicia();
 
 // Writes what is pending (and the last screen of a transcript) and gives the

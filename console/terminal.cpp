@@ -218,6 +218,14 @@ int abre_acima_de_2(const char *caminho, int modo) {
 }  // namespace
 
 int terminal_inicia() {
+  // A new session forgets the terminals of one before it.
+  if (fd_teclas > 2) close(fd_teclas);
+  if (fd_eco > 2) close(fd_eco);
+  teclado = TECLADO_NENHUM;
+  fd_teclas = fd_eco = -1;
+  modo_posto = -1;
+  linha_com_cr = 0;
+  redesenhar_tudo = redesenhar_tamanho = 0;
   saida_tty = isatty(1);
   if (isatty(0) && tcgetattr(0, &original) == 0) {
     teclado = TECLADO_ENTRADA;
