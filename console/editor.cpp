@@ -162,3 +162,7 @@ void historico_guarda(const char *texto, int n) {
 }
 
 void historico_recomeca() { passeio = 0; }
+
+void historico_esquece() {
+  entradas = historico_fim = passeio = 0;
+}

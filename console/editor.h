@@ -59,6 +59,8 @@ int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Contr
 void historico_guarda(const char *texto, int n);
 // Starts a new walk (at the line being typed, which a walk keeps aside).
 void historico_recomeca();
+// Forgets every line kept (a new session).
+void historico_esquece();
 
 // Unit boundaries of a line: the start of the unit before / after `pos`.
 int linha_unidade_antes(const Linha *l, int pos);

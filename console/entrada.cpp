@@ -102,6 +102,7 @@ void entrada_inicia() {
   linha_aberta = 0;
   entrega_esquece();
   so_teclas_esquece();
+  historico_esquece();
 }
 
 Fila entrada_fila() { return Fila{fila + inicio, colado + inicio, fim - inicio}; }

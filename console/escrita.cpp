@@ -7,10 +7,14 @@
 
 #include "console/largura.h"
 #include "console/saida.h"
+#include "console/tela.h"
 
 void limpa_tela() { saida_limpa(); }
 
 void move_cursor(int coluna, int linha) { saida_move(coluna, linha); }
+
+int linhas_da_tela() { return tela_altura(); }
+int colunas_da_tela() { return tela_largura(); }
 
 namespace {
 

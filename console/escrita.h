@@ -3,14 +3,20 @@
 // output is written, on it too (see saida.h); they never read the keyboard, so
 // code that only prints links them without any terminal input code.
 //
-// The screen is 80 columns by 25 rows, addressed 1-based, column first.
+// The screen is 80 columns by 25 rows, or the terminal's real size, addressed
+// 1-based, column first.
 #pragma once
 
 // Whole screen blank; cursor at (1, 1).
 void limpa_tela();
 
-// Moves the cursor; a column outside 1..80 or a row outside 1..25 is ignored.
+// Moves the cursor; a column outside 1..80 or a row outside 1..25 (or the
+// terminal's real size, see below) is ignored.
 void move_cursor(int coluna, int linha);
+
+// The screen's size: the terminal's own (80x25 when the output is no terminal).
+int linhas_da_tela();
+int colunas_da_tela();
 
 // printf-style output at the cursor. Conversions: %c, %i and %d, %s, %lf (and
 // %f) with the usual flags, width ('*' too) and precision, and %%. The text

@@ -73,6 +73,7 @@ TEST_F(Tela, LinhaCheiaSeguidaDeQuebraDesceUmaLinhaSo) {
 }
 
 TEST_F(Tela, RolaAbaixoDaUltimaLinha) {
+  long antes = tela_roladas();
   for (int y = 0; y < TELA_LINHAS; y++) poe((y ? "\nL" : "L") + std::to_string(y));
   EXPECT_TRUE(roladas.empty());
   EXPECT_EQ(linha(24), "L24");
@@ -83,7 +84,7 @@ TEST_F(Tela, RolaAbaixoDaUltimaLinha) {
   EXPECT_EQ(linha(24), "Z") << "trailing blanks removed";
   EXPECT_EQ(tela_linha(), 24);
   EXPECT_EQ(tela_coluna(), 3);
-  EXPECT_EQ(tela_roladas(), 1);
+  EXPECT_EQ(tela_roladas() - antes, 1);
 
   // A row filled to its end on the last row scrolls only with the next character.
   tela_move(1, 25);

@@ -23,6 +23,8 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   }
 }
 
+int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
+
 int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
@@ -39,8 +41,10 @@ int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
   double k, tam_fator_distinto = (double)strlen(fator_dist);
   for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = maiuscula(fator_dist[(int)k]);
 
-  // Up to 20 rows fit under the heading; a longer table goes in pages of 20.
-  double por_pagina = l > LINHAS_POR_PAGINA ? LINHAS_POR_PAGINA : l;
+  // Rows 5 to H - 1 hold combinations; a longer table goes in pages.
+  int altura = linhas_da_tela();
+  double cabem = linhas_por_pagina(altura);
+  double por_pagina = l > cabem ? cabem : l;
   for (double primeira = 0; primeira == 0 || primeira < l; primeira += por_pagina) {
     if (primeira > 0) limpa_tela();
     move_cursor(1, 1);
@@ -70,7 +74,7 @@ int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
         escreve("%c", avalia_formula(&leitura, tabela[i]));
       }
     if (ultima < l) {
-      move_cursor(1, 25);
+      move_cursor(1, altura);
       escreve("Pressione uma tecla para continuar");
       if (!vira_pagina()) {
         inteira = 0;

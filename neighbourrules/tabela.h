@@ -2,7 +2,11 @@
 #pragma once
 
 // The grid holds a table of up to GRADE_COLUNAS factors, one row per combination.
-constexpr int GRADE_COLUNAS = 9, GRADE_LINHAS = 1 << GRADE_COLUNAS, LINHAS_POR_PAGINA = 20;
+constexpr int GRADE_COLUNAS = 9, GRADE_LINHAS = 1 << GRADE_COLUNAS;
+
+// Rows of combinations a page holds on a screen of `linhas` rows: rows 5 to
+// linhas - 1 (20 on 25 rows, 19 on 24), the last row being the page's notice.
+int linhas_por_pagina(int linhas);
 
 // Fills rows 0 to l - 1, columns 0 to c - 1 of `tabela` (c <= GRADE_COLUNAS):
 // column j is blocks of 2^(c-1-j) V then as many F.
@@ -14,10 +18,10 @@ typedef int (*vira_pagina_fn)();
 
 // Draws the table of fator_dist (c columns, l rows) on the cleared screen: the
 // title at (1, 1), the factors in upper case on row 3 at columns 2, 4, 6, ...,
-// the combinations from row 5 on under their letters. A table of more than
-// LINHAS_POR_PAGINA rows is drawn in pages of that many rows, with "Pressione
-// uma tecla para continuar" on row 25 and `vira_pagina` called after each page
-// but the last. More than GRADE_COLUNAS factors get a notice at (1, 5) instead
+// the combinations from row 5 on under their letters. A table of more rows
+// than a page of the screen holds (see linhas_por_pagina) is drawn in pages,
+// each with "Pressione uma tecla para continuar" on the screen's last row and
+// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors get a notice at (1, 5) instead
 // of rows. Empties fator_dist at the end, however it ends. Returns 1, or 0 when
 // `vira_pagina` stopped it.
 // With coluna_resultado set and at most GRADE_COLUNAS factors, every page also

@@ -9,6 +9,10 @@
 
 namespace {
 
+// What the fixed positions need: the notice for a table too large starts at
+// column 1 and is 53 columns long; the counts end on row 16.
+const int COLUNAS_MINIMAS = 53, LINHAS_MINIMAS = 16;
+
 void legenda() {
   move_cursor(15, 1);
   escreve("Tabela de conectivos e significados");
@@ -24,6 +28,11 @@ void legenda() {
   escreve("EQUIVALENCIA     =");
   move_cursor(24, 8);
   escreve("NEGACAO          !");
+  if (linhas_da_tela() < LINHAS_MINIMAS || colunas_da_tela() < COLUNAS_MINIMAS) {
+    // The fixed positions do not all fit: say so on the blank row above the prompt.
+    move_cursor(1, linhas_da_tela() < 9 ? linhas_da_tela() : 9);
+    escreve("Terminal pequeno: use ao menos %ix%i", COLUNAS_MINIMAS, LINHAS_MINIMAS);
+  }
   move_cursor(1, 10);
   escreve("Digite a sentenca, Digite 'fim' para sair:\n");
 }

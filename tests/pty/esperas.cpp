@@ -53,24 +53,25 @@ Cursor apos(const Tela &linhas) {
 
 testing::AssertionResult espera_tela(TerminalTeste &t, const Tela &linhas, Modo modo, Cursor cursor,
                                      int ignora) {
-  if (linhas.size() > 25)
+  const int total = t.linhas();
+  if ((int)linhas.size() > total)
     return testing::AssertionFailure() << "an expected screen of " << linhas.size() << " rows";
   Tela esperada;
   for (const std::string &l : linhas) esperada.push_back(telas::sem_brancos_finais(l));
-  esperada.resize(25);
+  esperada.resize(total);
   auto difere = [&](int n) { return n != ignora && t.linha(n) != esperada[n - 1]; };
   auto cursor_certo = [&] {
     return cursor.coluna == 0 ||
            (t.cursor_coluna() == cursor.coluna && t.cursor_linha() == cursor.linha);
   };
   auto pronto = [&] {
-    for (int n = 1; n <= 25; n++)
+    for (int n = 1; n <= total; n++)
       if (difere(n)) return false;
     return cursor_certo() && no_modo(t, modo);
   };
   if (t.espera(pronto, kPrazo)) return testing::AssertionSuccess();
   testing::AssertionResult r = testing::AssertionFailure();
-  for (int n = 1; n <= 25; n++)
+  for (int n = 1; n <= total; n++)
     if (difere(n))
       r << "row " << n << ": expected \"" << esperada[n - 1] << "\", got \"" << t.linha(n)
         << "\"\n";

@@ -24,20 +24,26 @@ void poe_utf8(std::string *s, uint32_t cp) {
 
 }  // namespace
 
-TelaVirtual::TelaVirtual() {
-  vt_ = vterm_new(25, 80);
+TelaVirtual::TelaVirtual(int linhas, int colunas) : linhas_(linhas), colunas_(colunas) {
+  vt_ = vterm_new(linhas, colunas);
   vterm_set_utf8(vt_, 1);
   vterm_screen_reset(vterm_obtain_screen(vt_), 1);
 }
 
 TelaVirtual::~TelaVirtual() { vterm_free(vt_); }
 
+void TelaVirtual::redimensiona(int linhas, int colunas) {
+  linhas_ = linhas;
+  colunas_ = colunas;
+  vterm_set_size(vt_, linhas, colunas);
+}
+
 void TelaVirtual::escreve(const char *bytes, size_t n) { vterm_input_write(vt_, bytes, n); }
 
 std::string TelaVirtual::linha(int l) const {
   VTermScreen *tela = vterm_obtain_screen(vt_);
   std::string s;
-  for (int col = 0; col < 80;) {
+  for (int col = 0; col < colunas_;) {
     VTermScreenCell cel;
     VTermPos pos = {l - 1, col};
     vterm_screen_get_cell(tela, pos, &cel);
@@ -54,7 +60,7 @@ std::string TelaVirtual::linha(int l) const {
 
 std::vector<std::string> TelaVirtual::tela() const {
   std::vector<std::string> t;
-  for (int l = 1; l <= 25; l++) t.push_back(linha(l));
+  for (int l = 1; l <= linhas_; l++) t.push_back(linha(l));
   return t;
 }
 

@@ -1,4 +1,4 @@
-// An 80x25 UTF-8 screen drawn by libvterm from the bytes written to it, read
+// A UTF-8 screen (80x25 unless told) drawn by libvterm from the bytes written to it, read
 // back as rows and a cursor.
 #pragma once
 
@@ -10,7 +10,7 @@ struct VTerm;
 
 class TelaVirtual {
  public:
-  TelaVirtual();
+  explicit TelaVirtual(int linhas = 25, int colunas = 80);
   ~TelaVirtual();
   TelaVirtual(const TelaVirtual &) = delete;
   TelaVirtual &operator=(const TelaVirtual &) = delete;
@@ -19,7 +19,12 @@ class TelaVirtual {
   void escreve(const char *bytes, size_t n);
   void escreve(const std::string &bytes) { escreve(bytes.data(), bytes.size()); }
 
-  // Row 1..25 as UTF-8 with trailing blanks removed; all 25 rows.
+  // A new size, as a terminal window resized (what it shows is kept where it fits).
+  void redimensiona(int linhas, int colunas);
+  int linhas() const { return linhas_; }
+  int colunas() const { return colunas_; }
+
+  // Row 1..linhas() as UTF-8 with trailing blanks removed; all rows.
   std::string linha(int linha) const;
   std::vector<std::string> tela() const;
 
@@ -29,4 +34,5 @@ class TelaVirtual {
 
  private:
   VTerm *vt_ = nullptr;
+  int linhas_, colunas_;
 };

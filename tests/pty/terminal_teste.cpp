@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,13 +24,21 @@ long agora_ms() {
 
 std::string programa(const std::string &nome) { return std::string(VERUM_BIN_DIR) + "/" + nome; }
 
-std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas) {
+std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas, int total) {
   std::vector<std::string> t(linhas);
-  t.resize(25);
+  t.resize(total);
   return t;
 }
 
-TerminalTeste::TerminalTeste() = default;
+TerminalTeste::TerminalTeste(int linhas, int colunas) : tela_(linhas, colunas) {}
+
+bool TerminalTeste::redimensiona(int linhas, int colunas) {
+  bombeia(0);
+  struct winsize ws = {(unsigned short)linhas, (unsigned short)colunas, 0, 0};
+  if (ioctl(mestre_, TIOCSWINSZ, &ws) != 0) return false;
+  tela_.redimensiona(linhas, colunas);
+  return true;
+}
 
 TerminalTeste::~TerminalTeste() {
   if (pid_ > 0 && !terminou_) {
@@ -41,7 +50,7 @@ TerminalTeste::~TerminalTeste() {
 
 bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::string &entrada,
                            const std::string &saida) {
-  struct winsize ws = {25, 80, 0, 0};
+  struct winsize ws = {(unsigned short)tela_.linhas(), (unsigned short)tela_.colunas(), 0, 0};
   pid_ = forkpty(&mestre_, nullptr, nullptr, &ws);
   if (pid_ < 0) return false;
   if (pid_ == 0) {
@@ -135,7 +144,7 @@ std::vector<std::string> TerminalTeste::tela() const { return tela_.tela(); }
 
 std::string TerminalTeste::tela_texto() const {
   std::string s;
-  for (int l = 1; l <= 25; l++) s += linha(l) + "\n";
+  for (int l = 1; l <= tela_.linhas(); l++) s += linha(l) + "\n";
   return s;
 }
 

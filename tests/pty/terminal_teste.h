@@ -1,4 +1,4 @@
-// A program run in a pseudo-terminal of 80x25 whose output is fed to libvterm,
+// A program run in a pseudo-terminal (80x25 unless told) whose output is fed to libvterm,
 // so tests can compare the screen rows and the cursor, and read the terminal's
 // settings on the master side. Waits are on contents or modes, with deadlines.
 #pragma once
@@ -14,7 +14,7 @@
 
 class TerminalTeste {
  public:
-  TerminalTeste();
+  explicit TerminalTeste(int linhas = 25, int colunas = 80);
   ~TerminalTeste();
   TerminalTeste(const TerminalTeste &) = delete;
   TerminalTeste &operator=(const TerminalTeste &) = delete;
@@ -31,6 +31,11 @@ class TerminalTeste {
   // returns). Set before `inicia`; null for none.
   void antes_do_exec(void (*preparo)()) { preparo_ = preparo; }
 
+  // Resizes the terminal, as a window resized: the program gets SIGWINCH.
+  bool redimensiona(int linhas, int colunas);
+  int linhas() const { return tela_.linhas(); }
+  int colunas() const { return tela_.colunas(); }
+
   // Sends bytes to the program as typed keys.
   void envia(const std::string &bytes);
 
@@ -42,7 +47,7 @@ class TerminalTeste {
   bool espera_texto(const std::string &texto, int ms = 5000);  // anywhere on screen
   bool espera_linha(int linha, const std::string &texto, int ms = 5000);  // row 1..25, exact
 
-  // Row 1..25 as UTF-8 with trailing blanks removed; all 25 rows.
+  // Row 1..linhas() as UTF-8 with trailing blanks removed; all rows.
   std::string linha(int linha) const;
   std::vector<std::string> tela() const;
   std::string tela_texto() const;  // the rows joined by '\n', for messages
@@ -76,5 +81,5 @@ class TerminalTeste {
 // Path of a built program, from the directory given to the tests at build time.
 std::string programa(const std::string &nome);
 
-// Rows 1..25 expected: `linhas` from row 1 down, blank rows after them.
-std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas);
+// Rows 1..`total` expected: `linhas` from row 1 down, blank rows after them.
+std::vector<std::string> tela_esperada(const std::vector<std::string> &linhas, int total = 25);

@@ -1,0 +1,205 @@
+// The terminal drawn from the screen model: what a terminal (libvterm) shows
+// after the bytes written is what the model holds, cell by cell and cursor,
+// through wraps, scrolls, moves, wide characters and repaints.
+#include "console/saida.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/escrita.h"
+#include "console/largura.h"
+#include "console/tela.h"
+#include "tests/pty/tela_virtual.h"
+
+namespace {
+
+std::string escrito;  // what reached "standard output"
+
+int captura(int, const char *p, int n) {
+  escrito.append(p, n);
+  return n;
+}
+
+class Terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    largura_inicia();
+    saida_inicia(SAIDA_TERMINAL, nullptr);
+    saida_escritor(captura);
+    escrito.clear();
+  }
+  void TearDown() override { saida_escritor(nullptr); }
+
+  // Writes what is gathered and draws it on the virtual terminal, through the
+  // output processing of a terminal's line discipline ("\n" becomes "\r\n").
+  void descarrega() {
+    saida_descarrega();
+    std::string processado;
+    for (char c : escrito) processado += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    vt.escreve(processado);
+    escrito.clear();
+  }
+
+  // The terminal shows what the model holds.
+  testing::AssertionResult igual_ao_modelo() {
+    testing::AssertionResult r = testing::AssertionSuccess();
+    bool certo = true;
+    for (int y = 0; y < tela_altura(); y++) {
+      char texto[TELA_LINHA_BYTES];
+      std::string modelo(texto, tela_texto_linha(y, texto));
+      if (vt.linha(y + 1) != modelo) {
+        if (certo) r = testing::AssertionFailure();
+        certo = false;
+        r << "row " << y + 1 << ": model \"" << modelo << "\", terminal \"" << vt.linha(y + 1) << "\"\n";
+      }
+    }
+    int coluna = tela_coluna() < tela_largura() ? tela_coluna() : tela_largura() - 1;
+    if (vt.cursor_coluna() != coluna + 1 || vt.cursor_linha() != tela_linha() + 1) {
+      if (certo) r = testing::AssertionFailure();
+      r << "cursor: model (" << coluna + 1 << ", " << tela_linha() + 1 << "), terminal ("
+        << vt.cursor_coluna() << ", " << vt.cursor_linha() << ")\n";
+    }
+    return r;
+  }
+
+  TelaVirtual vt;
+};
+
+TEST_F(Terminal, TextoMovimentosELimpeza) {
+  limpa_tela();
+  escreve("Tabela de conectivos\n\nlinha tres");
+  move_cursor(30, 10);
+  escreve("aqui");
+  move_cursor(1, 12);
+  escreve("%s", "depois");
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  limpa_tela();
+  escreve("nova tela");
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  EXPECT_EQ(vt.linha(1), "nova tela");
+  EXPECT_EQ(vt.linha(10), "");
+}
+
+// Rows scroll off the terminal as they scroll off the model: each one was
+// written, once, and in order.
+TEST_F(Terminal, RolagemPassaCadaLinhaPeloTerminal) {
+  limpa_tela();
+  std::string todas;
+  for (int k = 0; k < 60; k++) escreve("%slinha %i", k ? "\n" : "", k);
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  EXPECT_EQ(vt.linha(25), "linha 59");
+  EXPECT_EQ(vt.linha(1), "linha 35");
+}
+
+// The cursor after the last column waits to wrap: after a repaint it waits
+// there again, so the next character starts the next row.
+TEST_F(Terminal, RepinturaComQuebraPendente) {
+  limpa_tela();
+  escreve("%s", std::string(80, 'x').c_str());
+  descarrega();
+  ASSERT_EQ(tela_coluna(), 80);
+  vt.escreve("\x1b[2J\x1b[H");  // whatever the terminal showed is gone
+  saida_repinta();
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  escreve("y");
+  descarrega();
+  EXPECT_EQ(vt.linha(1), std::string(80, 'x'));
+  EXPECT_EQ(vt.linha(2), "y");
+  EXPECT_TRUE(igual_ao_modelo());
+}
+
+TEST_F(Terminal, UltimaCelulaDaUltimaLinha) {
+  limpa_tela();
+  for (int k = 0; k < 24; k++) escreve("%i\n", k);
+  escreve("%s", std::string(80, 'z').c_str());
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo()) << "no scroll until the next character";
+  EXPECT_EQ(vt.linha(1), "0");
+  escreve("w");
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  EXPECT_EQ(vt.linha(1), "1");
+  EXPECT_EQ(vt.linha(25), "w");
+}
+
+TEST_F(Terminal, CaracteresLargosEAcentos) {
+  limpa_tela();
+  escreve("a\xc3\xa9 \xe4\xb8\xad\xe6\x96\x87 b");
+  move_cursor(79, 2);
+  escreve("\xe4\xb8\xad");  // fits exactly in the last two columns
+  move_cursor(80, 3);
+  escreve("\xe4\xb8\xad");  // does not fit: goes to the next row
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  // Drawing over half of one.
+  move_cursor(5, 1);
+  escreve("x");
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+}
+
+TEST_F(Terminal, BytesDeControleNuncaChegamAoTerminal) {
+  limpa_tela();
+  escreve_texto("a\x1b[2J\x9b" "b\x07", 8);
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  EXPECT_EQ(vt.linha(1), "a^[[2JM-^[b^G");
+  for (char c : escrito) EXPECT_NE(c, '\x07');
+}
+
+// A row starts with a line feed only where the terminal turns it into a
+// carriage return and a line feed; otherwise with both, never with more.
+TEST_F(Terminal, FinsDeLinhaUmaVezSo) {
+  limpa_tela();
+  descarrega();
+  escreve("a\nb");
+  saida_descarrega();
+  EXPECT_EQ(escrito, "a\nb");
+  escrito.clear();
+  saida_terminal(25, 80, 1);
+  limpa_tela();
+  saida_descarrega();
+  escrito.clear();
+  escreve("a\nb");
+  saida_descarrega();
+  EXPECT_EQ(escrito, "a\r\nb");
+}
+
+// Only what changed is written: drawing the same text again writes nothing.
+TEST_F(Terminal, SoOQueMudouEEscrito) {
+  limpa_tela();
+  escreve("abcdef");
+  descarrega();
+  move_cursor(1, 1);
+  escreve("abcdef");
+  saida_descarrega();
+  EXPECT_EQ(escrito, "");
+  move_cursor(3, 1);
+  escreve("X");
+  std::string bytes = escrito;
+  descarrega();
+  EXPECT_LE(bytes.size(), 6u) << "a short move and one character";
+  EXPECT_TRUE(igual_ao_modelo());
+}
+
+TEST_F(Terminal, RedimensionadaPoeATelaDeNovo) {
+  limpa_tela();
+  escreve("%s fim", std::string(70, 'a').c_str());
+  move_cursor(1, 20);
+  escreve("vinte");
+  descarrega();
+  saida_redimensiona(24, 60);
+  vt.redimensiona(24, 60);
+  descarrega();
+  EXPECT_TRUE(igual_ao_modelo());
+  EXPECT_EQ(vt.linha(1), std::string(60, 'a'));
+  EXPECT_EQ(vt.linha(2), std::string(10, 'a') + " fim");
+  EXPECT_EQ(vt.linha(20), "vinte");
+}
+
+}  // namespace

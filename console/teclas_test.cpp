@@ -1,0 +1,99 @@
+// The key decoder: how many bytes each key takes and what it is, as terminals
+// send keys, whole and cut in the middle.
+#include "console/teclas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Caso {
+  const char *nome;
+  std::string bytes;
+  int tomados;  // with `completo` set
+  int tipo;
+  int alt;
+};
+
+const Caso kCasos[] = {
+    {"Letra", "a", 1, TECLA_TEXTO, 0},
+    {"LetraSeguidaDeOutra", "ab", 1, TECLA_TEXTO, 0},
+    {"Enter", "\r", 1, TECLA_TEXTO, 0},
+    {"Controle", "\x01", 1, TECLA_TEXTO, 0},
+    {"EAgudo", "\xc3\xa9", 2, TECLA_TEXTO, 0},
+    {"Euro", "\xe2\x82\xac", 3, TECLA_TEXTO, 0},
+    {"Emoji", "\xf0\x9f\x98\x80", 4, TECLA_TEXTO, 0},
+    {"Utf8SemContinuacao", "\xc3" "a", 1, TECLA_TEXTO, 0},
+    {"ByteInvalido", "\xff", 1, TECLA_TEXTO, 0},
+    {"EscapeSozinho", "\x1b", 1, TECLA_ESCAPE, 0},
+    {"SetaParaCima", "\x1b[A", 3, TECLA_CIMA, 0},
+    {"SetaParaBaixo", "\x1b[B", 3, TECLA_BAIXO, 0},
+    {"SetaDireita", "\x1b[C", 3, TECLA_DIREITA, 0},
+    {"SetaEsquerda", "\x1b[D", 3, TECLA_ESQUERDA, 0},
+    {"CtrlSetaDireita", "\x1b[1;5C", 6, TECLA_DIREITA, 0},
+    {"SetaSs3", "\x1bOA", 3, TECLA_CIMA, 0},
+    {"InicioCsiH", "\x1b[H", 3, TECLA_INICIO, 0},
+    {"FimCsiF", "\x1b[F", 3, TECLA_FIM, 0},
+    {"Inicio1Til", "\x1b[1~", 4, TECLA_INICIO, 0},
+    {"Inicio7Til", "\x1b[7~", 4, TECLA_INICIO, 0},
+    {"Fim4Til", "\x1b[4~", 4, TECLA_FIM, 0},
+    {"Fim8Til", "\x1b[8~", 4, TECLA_FIM, 0},
+    {"InicioSs3", "\x1bOH", 3, TECLA_INICIO, 0},
+    {"FimSs3", "\x1bOF", 3, TECLA_FIM, 0},
+    {"Delete", "\x1b[3~", 4, TECLA_APAGA, 0},
+    {"ShiftDelete", "\x1b[3;2~", 6, TECLA_APAGA, 0},
+    {"F5", "\x1b[15~", 5, TECLA_OUTRA, 0},
+    {"F1DoConsoleLinux", "\x1b[[A", 4, TECLA_OUTRA, 0},
+    {"F1Ss3", "\x1bOP", 3, TECLA_OUTRA, 0},
+    {"F1Ss3ComShift", "\x1bO2P", 4, TECLA_OUTRA, 0},
+    {"F1Ss3ComParametros", "\x1bO1;2P", 6, TECLA_OUTRA, 0},
+    {"Ss3ComCtrl", "\x1bO5A", 4, TECLA_CIMA, 0},
+    {"CsiComIntermediario", "\x1b[1 q", 5, TECLA_OUTRA, 0},
+    {"CsiPrivado", "\x1b[?25h", 6, TECLA_OUTRA, 0},
+    {"AltX", "\x1bx", 2, TECLA_TEXTO, 1},
+    {"AltEAgudo", "\x1b\xc3\xa9", 3, TECLA_TEXTO, 1},
+    {"AltSeta", "\x1b\x1b[A", 4, TECLA_CIMA, 1},
+    {"AltF5", "\x1b\x1b[15~", 6, TECLA_OUTRA, 1},
+    {"AltEscape", "\x1b\x1b", 2, TECLA_ESCAPE, 1},
+    {"AltColchete", "\x1b[", 2, TECLA_OUTRA, 1},
+    // A byte that belongs to no sequence ends it and starts the next key.
+    {"CsiQuebrado", "\x1b[1\n", 3, TECLA_OUTRA, 0},
+    {"SeguidaDeTexto", "\x1b[Ax", 3, TECLA_CIMA, 0},
+};
+
+std::string nome(const testing::TestParamInfo<Caso> &i) { return i.param.nome; }
+
+class Decodifica : public testing::TestWithParam<Caso> {};
+
+TEST_P(Decodifica, UmaTeclaInteira) {
+  const Caso &c = GetParam();
+  const unsigned char *p = (const unsigned char *)c.bytes.data();
+  Tecla t;
+  EXPECT_EQ(decodifica_tecla(p, (int)c.bytes.size(), 1, &t), c.tomados);
+  EXPECT_EQ(t.tipo, c.tipo);
+  EXPECT_EQ(t.alt, c.alt);
+}
+
+// Cut anywhere before its end (its bytes came in several reads), a key asks
+// for the rest instead of being taken as something shorter.
+TEST_P(Decodifica, CortadaPedeOResto) {
+  const Caso &c = GetParam();
+  const unsigned char *p = (const unsigned char *)c.bytes.data();
+  for (int n = 1; n < c.tomados; n++) {
+    Tecla t;
+    EXPECT_EQ(decodifica_tecla(p, n, 0, &t), 0) << "cut after " << n << " bytes";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, Decodifica, testing::ValuesIn(kCasos), nome);
+
+TEST(Decodifica, SequenciaSemFimNaoPrendeATecla) {
+  std::string longa = "\x1b[" + std::string(100, '1');
+  Tecla t;
+  int r = decodifica_tecla((const unsigned char *)longa.data(), (int)longa.size(), 0, &t);
+  EXPECT_EQ(r, TECLA_MAX_BYTES) << "a flood of parameters is one key once it is this long";
+  EXPECT_EQ(t.tipo, TECLA_OUTRA);
+}
+
+}  // namespace
