@@ -42,6 +42,16 @@ const std::vector<Tecla> kTeclas = {
     {"Emoji", "\xf0\x9f\x98\x80", 0},
     {"EmojiPartido", "\xf0\x9f\x98\x80", 1},
     {"EscapeSozinho", "\x1b", 0},
+    // Alt with a special key, and SS3 keys with modifiers: one key each.
+    {"AltSeta", "\x1b\x1b[A", 0},
+    {"AltSetaPartida", "\x1b\x1b[A", 1},
+    {"AltF5", "\x1b\x1b[15~", 0},
+    {"F1Ss3ComShift", "\x1bO2P", 0},
+    {"F1Ss3ComParametros", "\x1bO1;2P", 0},
+    {"SetaSs3ComCtrl", "\x1bO5A", 0},
+    // Flow control is off at a key wait: these are keys too.
+    {"CtrlS", "\x13", 0},
+    {"CtrlQ", "\x11", 0},
 };
 
 void PrintTo(const Tecla &t, std::ostream *os) { *os << t.nome; }

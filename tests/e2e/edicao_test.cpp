@@ -1,0 +1,148 @@
+// The console's own line editor, end to end, once per design: the editing
+// keys, the sentences of this run, erasing back over a wrapped row, end of
+// file in the middle of a line, and everything the program judges being on the
+// screen at the prompt where it was taken: typeahead, pastes (bracketed, one
+// sentence per prompt, never a key) and keys typed during a key wait.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/robustez.h"
+
+using namespace robustez;
+
+namespace {
+
+const std::string ESQUERDA = "\x1b[D", CIMA = "\x1b[A", INICIO = "\x1b[H", APAGA = "\x1b[3~";
+const std::string COLA = "\x1b[200~", COLADO = "\x1b[201~";
+
+// A sentence each design accepts, and its factors as the answer shows them.
+struct Frases {
+  std::string aceita, fatores;
+};
+Frases frases(const Programa &p) { return p.desenho_a ? Frases{"a&b", "AB"} : Frases{"a&b", "ab"}; }
+
+class Edicao : public testing::TestWithParam<Programa> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(comeca(t, GetParam())); }
+
+  // Types `teclas` and Enter; the screen must show `eco` on the typed row and
+  // the answer to an accepted sentence with `fatores`, at a key wait.
+  testing::AssertionResult aceita(const std::string &teclas, const std::string &eco,
+                                  const std::string &fatores) {
+    const Programa &p = GetParam();
+    t.envia(teclas + "\r");
+    return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo_aceita(p, fatores)), Modo::tecla);
+  }
+  testing::AssertionResult rejeita(const std::string &teclas, const std::string &eco) {
+    const Programa &p = GetParam();
+    t.envia(teclas + "\r");
+    Tela abaixo = p.desenho_a ? abaixo_rejeitada(p, 2) : Tela{kInvalidaB};
+    return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo), Modo::tecla);
+  }
+  TerminalTeste t;
+};
+
+TEST_P(Edicao, SetasInicioEApagarEditamNoMeio) {
+  // A slip at the start, mended with Home and Delete.
+  ASSERT_TRUE(aceita("xa&b" + INICIO + APAGA, "a&b", frases(GetParam()).fatores));
+}
+
+TEST_P(Edicao, ApagarEInserirNoMeioRedesenhaORestoDaLinha) {
+  // "a&c", Left, erase the "&": "ac"; "&b" before the "c": "a&bc"; Delete: "a&b".
+  ASSERT_TRUE(aceita("a&c" + ESQUERDA + "\x7f" + "&b" + APAGA, "a&b", frases(GetParam()).fatores));
+}
+
+TEST_P(Edicao, CimaTrazASentencaAnteriorParaEmendar) {
+  const Programa &p = GetParam();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  t.envia("k");
+  ASSERT_TRUE(espera_prompt(t, p));
+  ASSERT_TRUE(aceita(CIMA + "b", "a&b", frases(p).fatores));
+}
+
+// A row the sentence filled is taken back over when it is erased: the rows
+// above the cursor show what the line is, not what it was.
+TEST_P(Edicao, ApagarVoltaSobreAQuebraDeLinha) {
+  const Programa &p = GetParam();
+  const int coluna = coluna_entrada(p);
+  const int cabem = 80 - coluna + 1;        // characters left on the typed row
+  const std::string longa(cabem + 5, 'a');  // 5 on the next row
+  t.envia(longa);
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, longa, {}), Modo::linha, {6, linha_entrada(p) + 1}));
+  t.envia(std::string(7, '\x7f'));
+  const std::string resto(cabem - 2, 'a');
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, resto, {}), Modo::linha,
+                          {coluna + cabem - 2, linha_entrada(p)}));
+  // The line goes on from there as typed.
+  t.envia("\x15" "a&b\r");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla));
+}
+
+// End of file with text on the line does nothing; the line ends with Enter and
+// the verdict stands under it.
+TEST_P(Edicao, FimDeArquivoNoMeioDaLinhaNaoFazNada) {
+  ASSERT_TRUE(aceita("a&\x04\x04" "b", "a&b", frases(GetParam()).fatores));
+}
+
+// Keys typed while an answer waits for its key: the first is the key, the rest
+// is the start of the next sentence, shown at its prompt.
+TEST_P(Edicao, DigitadoNaEsperaDeTeclaApareceNoPrompt) {
+  const Programa &p = GetParam();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  t.envia("xa&b\r");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla));
+}
+
+// A paste at a key wait does not end it; its lines are the next sentences,
+// each shown at its prompt, with a real key needed after each answer.
+TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
+  const Programa &p = GetParam();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  t.envia(COLA + "b&\ra|" + COLADO);
+  // Still the same key wait: nothing of the paste was taken as the key. (A key
+  // sent after the paste shows that the paste was read first.)
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "b&", abaixo_rejeitada(p, 2)), Modo::tecla))
+      << "(the first pasted line, judged after the key)";
+  t.envia("k");
+  // The second pasted line has no line end yet: it waits at the prompt to be finished.
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a|", {}), Modo::linha));
+  t.envia("b\r");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a|b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla));
+}
+
+// Two lines pasted at the prompt: one sentence each, the key wait between
+// them waiting for a real key.
+TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
+  const Programa &p = GetParam();
+  t.envia(COLA + "a&\r\na&b\r\n" + COLADO);
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&", abaixo_rejeitada(p, 2)), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla))
+      << "(a CR LF pair is one line end)";
+}
+
+// Without bracketed paste, pasted text is typeahead: what is judged is what the
+// screen showed at each prompt.
+TEST_P(Edicao, ColagemSemMarcasETextoAntecipado) {
+  const Programa &p = GetParam();
+  t.envia("a&\rxa&b\r");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla));
+}
+
+TEST_P(Edicao, CtrlSNaEsperaDeTeclaETecla) {
+  const Programa &p = GetParam();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  t.envia("\x13");
+  ASSERT_TRUE(espera_prompt(t, p));
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, Edicao, testing::ValuesIn(desenhos()), nome_do_programa);
+
+}  // namespace
