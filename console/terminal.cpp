@@ -104,20 +104,33 @@ void monta_modos() {
   modos[MODO_EDICAO].c_lflag &= ~(tcflag_t)(ISIG | IEXTEN);
 }
 
+// Stops the process with `sinal` (SIGTSTP, or SIGTTIN for the whole group),
+// its default action for the moment. A fatal signal sent while it is stopped
+// acts once it is continued (bash's `kill` continues the job it signals).
+void para(int sinal, int grupo) {
+  struct sigaction antes, padrao;
+  memset(&padrao, 0, sizeof padrao);
+  padrao.sa_handler = SIG_DFL;
+  sigaction(sinal, &padrao, &antes);
+  sigset_t so;
+  sigemptyset(&so);
+  sigaddset(&so, sinal);
+  sigprocmask(SIG_UNBLOCK, &so, nullptr);
+  if (grupo)
+    kill(0, sinal);
+  else
+    raise(sinal);  // stops here until SIGCONT, whose flag is taken at the next wait
+  if (sigismember(&bloqueados, sinal)) sigprocmask(SIG_BLOCK, &so, nullptr);
+  sigaction(sinal, &antes, nullptr);
+}
+
 void suspende() {
   parar = 0;
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
   int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
   if (primeiro_plano && fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_parar);
   if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0) modo_posto = -1;
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t so_tstp;
-  sigemptyset(&so_tstp);
-  sigaddset(&so_tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &so_tstp, nullptr);
-  raise(SIGTSTP);  // stops here until SIGCONT, whose flag is taken at the next wait
-  sigprocmask(SIG_BLOCK, &so_tstp, nullptr);
-  instala(SIGTSTP, ao_parar);
+  para(SIGTSTP, 0);
 }
 
 // Deals with the flags. Returns 1 when the screen was put again from its
@@ -167,8 +180,12 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   for (;;) {
     if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
     if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !em_primeiro_plano(fd)) {
-      // Reading from the background: stop, as the terminal would stop a read.
-      kill(0, SIGTTIN);
+      // Signals that came meanwhile (a `kill` of the background job) are taken
+      // first; then reading from the background stops, as the terminal would
+      // stop a read.
+      struct timespec zero = {0, 0};
+      if (ppoll(nullptr, 0, &zero, &mascara_original) < 0 && errno == EINTR) continue;
+      para(SIGTTIN, 1);
       continue;
     }
     if ((eventos & POLLIN) && fd == fd_teclas) aplica();

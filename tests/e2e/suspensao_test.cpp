@@ -21,12 +21,16 @@ using namespace robustez;
 
 namespace {
 
-enum Quando { NO_PROMPT, NA_TECLA };
+enum Quando { NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA };
+
+const char *nome_quando(Quando q) {
+  return q == NO_PROMPT ? "NoPrompt" : q == NA_TECLA ? "NaTecla" : "NoMeioDaLinha";
+}
 
 using Param = std::tuple<Programa, Quando>;
 
 std::string nome_param(const testing::TestParamInfo<Param> &i) {
-  return std::get<0>(i.param).nome + (std::get<1>(i.param) == NO_PROMPT ? "_NoPrompt" : "_NaTecla");
+  return std::get<0>(i.param).nome + "_" + nome_quando(std::get<1>(i.param));
 }
 
 // The row the cursor is on, as the shell's prompt "$ " leaves it.
@@ -50,8 +54,7 @@ void PrintTo(const Shell &s, std::ostream *os) { *os << s.nome; }
 using ParamShell = std::tuple<Programa, Quando, Shell>;
 
 std::string nome_shell(const testing::TestParamInfo<ParamShell> &i) {
-  return std::get<0>(i.param).nome +
-         (std::get<1>(i.param) == NO_PROMPT ? "_NoPrompt_" : "_NaTecla_") +
+  return std::get<0>(i.param).nome + "_" + nome_quando(std::get<1>(i.param)) + "_" +
          std::get<2>(i.param).nome;
 }
 
@@ -88,6 +91,10 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
       << "no child of the shell runs " << p.nome;
   if (quando == NA_TECLA) {
     ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  }
+  if (quando == NO_MEIO_DA_LINHA) {
+    t.envia("a&");  // half a sentence, which the suspensions must keep
+    ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
   }
 
   // Twice: the second suspension must work as the first one did.
@@ -126,6 +133,12 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
     EXPECT_NE(estado_de(prog), 'T');
   }
 
+  if (quando == NO_MEIO_DA_LINHA) {
+    t.envia("b\r");  // the line is still there, whole
+    EXPECT_TRUE(espera_tela_com_cursor(
+        t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
+    return;
+  }
   if (quando == NA_TECLA) {
     t.envia("x");  // one key ends the resumed key wait
     ASSERT_TRUE(espera_prompt(t, p));
@@ -135,9 +148,87 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, Suspensao,
                          testing::Combine(testing::ValuesIn(desenhos()),
-                                          testing::Values(NO_PROMPT, NA_TECLA),
+                                          testing::Values(NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA),
                                           testing::ValuesIn(kShells)),
                          nome_shell);
+
+// In the background (Ctrl-Z, then `bg`) the job stops at its next read, as any
+// job reading the terminal does; bash's `kill %1` (which continues the job it
+// signals) then ends it at once: it does not touch the terminal's settings from
+// the background, which the shell owns. (dash's `kill` does not continue a
+// stopped job, so there any stopped program stays stopped.)
+class SegundoPlano : public Suspensao {};
+
+TEST_P(SegundoPlano, KillEncerraOJobParado) {
+  const auto &[p, quando, shell] = GetParam();
+  t.envia(programa(p.nome) + "\n");
+  ASSERT_TRUE(espera_prompt(t, p));
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  if (quando == NA_TECLA) ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  t.envia("\x1a");
+  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+      << "not stopped; screen:\n" << t.tela_texto();
+  t.envia("bg\n");
+  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+      << "the background job did not stop at its read; screen:\n" << t.tela_texto();
+  t.envia("kill %1\n");
+  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == '?' || estado_de(prog) == 'Z'; }, kPrazo))
+      << "the job was not ended (state " << estado_de(prog) << "); screen:\n" << t.tela_texto();
+  // The shell still answers.
+  t.envia("echo pronto-$((6*7))\n");
+  EXPECT_TRUE(t.espera([&] { return t.tela_texto().find("pronto-42") != std::string::npos; }, kPrazo))
+      << t.tela_texto();
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SegundoPlano,
+                         testing::Combine(testing::ValuesIn(desenhos()),
+                                          testing::Values(NO_PROMPT, NA_TECLA),
+                                          testing::Values(kShells[0])),
+                         nome_shell);
+
+// Started without a job-control shell above it (a terminal emulator's own
+// child, `tmux new-session`, `setsid`, as here: the harness's session leader),
+// its process group is orphaned: a stop from the terminal would be thrown
+// away, so Ctrl-Z is left alone and the program stays in the wait it was in.
+class GrupoOrfao : public testing::TestWithParam<Programa> {};
+
+TEST_P(GrupoOrfao, CtrlZNaoMudaAEspera) {
+  const Programa &p = GetParam();
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  // A key right after it is still the one key of the wait (no line mode to
+  // echo it and wait for Enter).
+  t.envia("\x1a");
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p)) << "(after Ctrl-Z and a key)";
+  // At the prompt too: the line goes on being typed.
+  t.envia(sonda(p).substr(0, 1));
+  t.envia("\x1a");
+  t.envia(sonda(p).substr(1) + "\r");
+  EXPECT_TRUE(espera_tela_com_cursor(t, tela_apos(p, sonda(p), abaixo_da_sonda(p)), Modo::tecla));
+  EXPECT_NE(estado_de(t.pid()), 'T');
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, GrupoOrfao, testing::ValuesIn(desenhos()), nome_do_programa);
+
+// Stopped and continued from outside (SIGSTOP, which cannot be caught, then
+// SIGCONT) while a line is half typed: the screen and the mode are right after
+// it, and the line is whole.
+TEST_P(GrupoOrfao, ParadoEContinuadoDeFora) {
+  const Programa &p = GetParam();
+  TerminalTeste t;
+  ASSERT_TRUE(comeca(t, p));
+  t.envia("a&");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
+  ASSERT_EQ(kill(t.pid(), SIGSTOP), 0);
+  ASSERT_TRUE(t.espera([&] { return estado_de(t.pid()) == 'T'; }, kPrazo));
+  ASSERT_EQ(kill(t.pid(), SIGCONT), 0);
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
+  t.envia("b\r");
+  EXPECT_TRUE(espera_tela_com_cursor(
+      t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
+}
 
 // Resizes the terminal twice (each TIOCSWINSZ sends SIGWINCH to the program,
 // the foreground process) and sends one more SIGWINCH, then waits until the
