@@ -129,6 +129,9 @@ void console_morre(int sinal, int status) {
 }
 
 void console_erro_de_leitura(int erro) {
+  // On a terminal the message gets a row of its own.
+  saida_termina_linha();
+  saida_descarrega();
   escreve_erro(": erro ao ler a entrada: ", strerror(erro), "");
   console_morre(0, 1);
 }

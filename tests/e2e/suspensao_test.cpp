@@ -21,11 +21,21 @@ using namespace robustez;
 
 namespace {
 
-enum Quando { NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA };
+enum Quando { NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA, COM_CARACTERES_LARGOS };
 
 const char *nome_quando(Quando q) {
-  return q == NO_PROMPT ? "NoPrompt" : q == NA_TECLA ? "NaTecla" : "NoMeioDaLinha";
+  switch (q) {
+    case NO_PROMPT: return "NoPrompt";
+    case NA_TECLA: return "NaTecla";
+    case NO_MEIO_DA_LINHA: return "NoMeioDaLinha";
+    case COM_CARACTERES_LARGOS: return "ComCaracteresLargos";
+  }
+  return "";
 }
+
+// Two characters two cells wide and one of one: a repaint that took them for
+// one cell each would put the cursor and what follows in the wrong place.
+const std::string kLargos = "\xe4\xb8\xad\xe6\x96\x87" "a";
 
 using Param = std::tuple<Programa, Quando>;
 
@@ -96,6 +106,11 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
     t.envia("a&");  // half a sentence, which the suspensions must keep
     ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
   }
+  if (quando == COM_CARACTERES_LARGOS) {
+    t.envia(kLargos);
+    ASSERT_TRUE(espera_tela(t, tela_apos(p, kLargos, {}), Modo::linha,
+                            {coluna_entrada(p) + 5, linha_entrada(p)}));
+  }
 
   // Twice: the second suspension must work as the first one did.
   for (int vez = 1; vez <= 2; vez++) {
@@ -133,6 +148,7 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
     EXPECT_NE(estado_de(prog), 'T');
   }
 
+  if (quando == COM_CARACTERES_LARGOS) t.envia("\x15");  // the line taken back: the probe alone
   if (quando == NO_MEIO_DA_LINHA) {
     t.envia("b\r");  // the line is still there, whole
     EXPECT_TRUE(espera_tela_com_cursor(
@@ -148,7 +164,8 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, Suspensao,
                          testing::Combine(testing::ValuesIn(desenhos()),
-                                          testing::Values(NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA),
+                                          testing::Values(NO_PROMPT, NA_TECLA, NO_MEIO_DA_LINHA,
+                                                          COM_CARACTERES_LARGOS),
                                           testing::ValuesIn(kShells)),
                          nome_shell);
 

@@ -1,0 +1,154 @@
+// Output that never fails silently and never loses what was computed: an
+// output that would block is waited for, a fatal signal first writes the
+// screen not yet written to a file, a read error is said and ends with status
+// 1; and a transcript breaks its rows where a terminal would, wide characters
+// included.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/robustez.h"
+
+using namespace robustez;
+
+namespace {
+
+// Sentences of ten factors: each answer is a 1024-row table, so a few of them
+// fill a pipe many times over.
+std::string tabelas(int quantas) {
+  std::string s;
+  for (int k = 0; k < quantas; k++) s += "A&B&C&D&E&F&G&H&I&J\n";
+  return s + "fim\n";
+}
+
+// The transcript `entrada` gives when nothing gets in the way.
+std::string transcrito_de(const Programa &p, const std::string &entrada) {
+  Arquivo in, out;
+  { std::ofstream(in.nome, std::ios::binary) << entrada; }
+  TerminalTeste t;
+  if (!t.inicia({programa(p.nome)}, in.nome, out.nome)) return "(not started)";
+  if (!esperas::termina(t, Fim::status(0), nullptr)) return "(did not end well)";
+  return out.conteudo();
+}
+
+void saida_nao_bloqueante() { fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK); }
+
+// Standard output a pipe set non-blocking, read only once it is full: the
+// program waits for room each time, and the transcript is whole.
+TEST(SaidaCheia, NaoBloqueanteEsperaERecomeca) {
+  const std::string entrada = tabelas(30);
+  const std::string esperado = transcrito_de(kVerum4l, entrada);
+  ASSERT_GT(esperado.size(), 4u * 65536) << "the answers must fill the pipe several times";
+  Arquivo in;
+  { std::ofstream(in.nome, std::ios::binary) << entrada; }
+  Cano cano;
+  TerminalTeste t;
+  t.antes_do_exec(saida_nao_bloqueante);
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, in.nome, cano.nome_escrita()));
+  cano.fecha_escrita();
+  int tamanho = fcntl(cano.le, F_GETPIPE_SZ);
+  ASSERT_GT(tamanho, 0);
+  // Wait until the pipe is full and the program waits for room.
+  ASSERT_TRUE(t.espera(
+      [&] {
+        int n = 0;
+        return ioctl(cano.le, FIONREAD, &n) == 0 && n >= tamanho && estado_de(t.pid()) == 'S';
+      },
+      kPrazo));
+  std::string lido;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(cano.le, buf, sizeof buf);
+    if (n > 0) lido.append(buf, (size_t)n);
+    if (n == 0) break;
+    if (n < 0 && errno != EINTR) break;
+  }
+  EXPECT_TRUE(esperas::termina(t, Fim::status(0), nullptr));
+  EXPECT_EQ(lido.size(), esperado.size());
+  EXPECT_TRUE(lido == esperado) << "the transcript differs";
+}
+
+void sem_core() {
+  struct rlimit r = {0, 0};
+  setrlimit(RLIMIT_CORE, &r);
+}
+
+struct Fatal {
+  const char *nome;
+  std::string teclas;  // typed at the key wait, or
+  int sinal;           // sent
+  int termina_por;
+};
+
+const Fatal kFatais[] = {
+    {"CtrlC", "\x03", 0, SIGINT},
+    {"CtrlBarra", "\x1c", 0, SIGQUIT},
+    {"Sigterm", "", SIGTERM, SIGTERM},
+    {"Sighup", "", SIGHUP, SIGHUP},
+};
+
+class SinalFatal : public testing::TestWithParam<Fatal> {};
+
+// The keyboard on the terminal, the transcript to a file: the answer on the
+// screen is not in the file until the screen is cleared, so a fatal signal at
+// the key wait must write it before the program ends by that signal.
+TEST_P(SinalFatal, EscreveATelaAindaNaoEscrita) {
+  const Fatal &f = GetParam();
+  Arquivo saida;
+  TerminalTeste t;
+  t.antes_do_exec(sem_core);
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, "", saida.nome));
+  ASSERT_TRUE(espera_modo(t, Modo::linha));
+  t.envia("a&b\r");
+  ASSERT_TRUE(espera_modo(t, Modo::tecla));
+  if (f.sinal)
+    ASSERT_EQ(kill(t.pid(), f.sinal), 0);
+  else
+    t.envia(f.teclas);
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::sinal(f.termina_por)));
+  std::string esperado;
+  for (const std::string &l : tela_apos(kVerum4l, "a&b", abaixo_aceita(kVerum4l, "AB")))
+    esperado += sem_brancos_finais(l) + "\n";
+  EXPECT_EQ(saida.conteudo(), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcrito, SinalFatal, testing::ValuesIn(kFatais),
+                         [](const testing::TestParamInfo<Fatal> &i) { return std::string(i.param.nome); });
+
+void fecha_entrada() { close(0); }
+
+// A read that fails is no end of input: one line on standard error with the
+// program's name and the reason, on a row of its own, and status 1.
+TEST(ErroDeLeitura, DiretorioComoEntrada) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, "."));
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(1)));
+  Tela tela = tela_prompt(kVerum4l);
+  tela.push_back("verum4l: erro ao ler a entrada: " + std::string(strerror(EISDIR)));
+  EXPECT_TRUE(espera_tela(t, tela, Modo::qualquer, {1, 9}));
+}
+
+TEST(ErroDeLeitura, EntradaFechada) {
+  TerminalTeste t;
+  t.antes_do_exec(fecha_entrada);
+  ASSERT_TRUE(t.inicia({programa("verumb")}));
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(1)));
+  EXPECT_TRUE(t.espera_texto("verumb: erro ao ler a entrada: " + std::string(strerror(EBADF)), kPrazo))
+      << t.tela_texto();
+}
+
+// Wide characters take two cells: the transcript breaks the typed row where a
+// terminal does (19 of them fit after the 42 columns of the prompt).
+TEST(CaracteresLargos, TranscritoQuebraComoOTerminal) {
+  std::string han;
+  for (int k = 0; k < 20; k++) han += "\xe4\xb8\xad";
+  const std::string transcrito = transcrito_de(kVerum4l, han + "\nfim\n");
+  std::string dezenove;
+  for (int k = 0; k < 19; k++) dezenove += "\xe4\xb8\xad";
+  EXPECT_NE(transcrito.find(kPromptA + dezenove + "\n\xe4\xb8\xad\n"), std::string::npos) << transcrito;
+}
+
+}  // namespace
