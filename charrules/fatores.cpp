@@ -10,13 +10,10 @@ int8_t exibefatores(char *sentenca) {
   int16_t indicefator = (int16_t)strlen(vetfatores);
   int16_t tamanho = (int16_t)strlen(sentenca);
   for (int16_t i = 0; i < tamanho; i++) {
-    int16_t incluido = 0;
-    for (int16_t j = 0; j < 26; j++) {
-      if (sentenca[i] != fatores[j]) continue;
-      incluido = 1;
-      for (int16_t k = 0; k < indicefator; k++)
-        if (vetfatores[k] == sentenca[i]) incluido = 0;
-    }
+    // A letter of `fatores` not yet in the list.
+    int16_t incluido = (int16_t)ehfator(sentenca[i]);
+    for (int16_t k = 0; incluido && k < indicefator; k++)
+      if (vetfatores[k] == sentenca[i]) incluido = 0;
     if (incluido) vetfatores[indicefator++] = maiuscula(sentenca[i]);
   }
   if (indicefator == 0) {
@@ -25,7 +22,7 @@ int8_t exibefatores(char *sentenca) {
   }
   escreve("\n\n Fatores \n");
   escreve("------- \n\n");
-  for (int16_t k = 0; k < indicefator; k++) escreve("%c", vetfatores[k]);
+  escreve("%s", vetfatores);  // each factor with "%c", in list order
   return 1;
 }
 

@@ -38,7 +38,7 @@ int8_t imprimetabela(const char *sentenca) {
     escreve("\n\nTabela da Verdade\n");
   else
     escreve("\n\nTabela da Verdade               \n");
-  for (int16_t k = 0; k < itens; k++) escreve("%c", vetfatores[k]);
+  escreve("%s", vetfatores);  // each factor with "%c", in list order
 
   if (itens > TABELA_FATORES) {
     escreve("\nTabela grande demais para exibir: no maximo %i fatores", TABELA_FATORES);
@@ -51,21 +51,25 @@ int8_t imprimetabela(const char *sentenca) {
 
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
   int16_t limite = montatabela(vetpossib, itens);
+  // The rows are printed in blocks: each row a line break and its cells.
+  char bloco[64 * (TABELA_FATORES + 3) + 1];
+  int n = 0;
   for (int16_t r = 0; r < limite; r++) {
-    char linha[TABELA_FATORES + 4];
     char valores[TABELA_FATORES];  // the letter of each factor, in list order
-    int n = 0;
-    linha[n++] = '\n';
+    bloco[n++] = '\n';
     for (int16_t x = itens - 1; x >= 0; x--) {
       valores[itens - 1 - x] = vetpossib[r][x];
-      linha[n++] = vetpossib[r][x];
+      bloco[n++] = vetpossib[r][x];
     }
     if (resultado) {
-      linha[n++] = ' ';
-      linha[n++] = avalia_formula(&leitura, valores);
+      bloco[n++] = ' ';
+      bloco[n++] = avalia_formula(&leitura, valores);
     }
-    linha[n] = 0;
-    escreve("%s", linha);
+    if (n > (int)sizeof bloco - (TABELA_FATORES + 4) || r == limite - 1) {
+      bloco[n] = 0;
+      escreve("%s", bloco);
+      n = 0;
+    }
   }
   if (sentenca != nullptr && !resultado) escreve("\nSem resultado: nao forma uma expressao");
   return 1;

@@ -32,6 +32,26 @@ int le_numero(const char **p) {
   return n;
 }
 
+// A double that holds a whole number, not negative, small enough to print exactly as one.
+int inteiro_exato(double v) { return v >= 0 && v < 1e15 && v == (double)(long long)v; }
+
+// `v` as "%*.*f" prints a whole number: right-aligned in `largura` columns,
+// `decimais` zeros after the point. Returns the length.
+int escreve_inteiro(char *destino, long long v, int decimais, int largura) {
+  char d[128];
+  int n = (int)sizeof d;
+  for (int k = 0; k < decimais; k++) d[--n] = '0';
+  if (decimais > 0) d[--n] = '.';
+  unsigned long long u = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
+  do d[--n] = (char)('0' + u % 10);
+  while ((u /= 10) > 0);
+  if (v < 0) d[--n] = '-';
+  int tamanho = (int)sizeof d - n, brancos_antes = largura > tamanho ? largura - tamanho : 0;
+  memset(destino, ' ', brancos_antes);
+  memcpy(destino + brancos_antes, d + n, tamanho);
+  return brancos_antes + tamanho;
+}
+
 void brancos(int n) {
   while (n-- > 0) saida_texto(" ", 1);
 }
@@ -46,9 +66,34 @@ void escreve(const char *formato, ...) {
   const char *p = formato;
   while (*p) {
     const char *corrida = p;
-    while (*p && *p != '%') p++;
+    p = strchrnul(p, '%');
     if (p > corrida) saida_texto(corrida, (int)(p - corrida));
     if (!*p) break;
+    // The usual plain conversions, with nothing between '%' and their letter.
+    if (p[1] == 'c') {
+      char c = (char)va_arg(args, int);
+      saida_texto(&c, 1);
+      p += 2;
+      continue;
+    }
+    if (p[1] == 's') {
+      const char *t = va_arg(args, const char *);
+      if (!t) t = "(null)";
+      saida_texto(t, (int)strlen(t));
+      p += 2;
+      continue;
+    }
+    if (p[1] == 'i' || p[1] == 'd') {
+      char d[12];
+      int v = va_arg(args, int), n = (int)sizeof d;
+      unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
+      do d[--n] = (char)('0' + u % 10);
+      while ((u /= 10) > 0);
+      if (v < 0) d[--n] = '-';
+      saida_texto(d + n, (int)sizeof d - n);
+      p += 2;
+      continue;
+    }
 
     // %[flags][width or *][.precision][length]conversion
     const char *inicio = p++;
@@ -72,14 +117,20 @@ void escreve(const char *formato, ...) {
     if (!conversao) break;
     p++;
 
-    char especificacao[16];
-    int n = 0;
-    especificacao[n++] = '%';
-    for (const char *f = inicio + 1; f < fim_flags && n < 8; f++) especificacao[n++] = *f;
     int largura_numero = largura < MAXIMO_CAMPO ? largura : MAXIMO_CAMPO;
-    n += snprintf(especificacao + n, sizeof especificacao - n, largura_numero ? "%d" : "", largura_numero);
     if (precisao > MAXIMO_CAMPO) precisao = MAXIMO_CAMPO;
-    if (precisao >= 0) n += snprintf(especificacao + n, sizeof especificacao - n, ".%d", precisao);
+    // For the C library: the conversion as written, its width and precision kept to two digits.
+    char especificacao[24];
+    auto especifica = [&](char letra) {
+      int n = 0;
+      especificacao[n++] = '%';
+      for (const char *f = inicio + 1; f < fim_flags && n < 8; f++) especificacao[n++] = *f;
+      if (largura_numero) n += snprintf(especificacao + n, sizeof especificacao - n, "%d", largura_numero);
+      if (precisao >= 0) n += snprintf(especificacao + n, sizeof especificacao - n, ".%d", precisao);
+      especificacao[n++] = letra;
+      especificacao[n] = 0;
+      return especificacao;
+    };
 
     char convertido[512];
     int tamanho = 0;
@@ -99,21 +150,22 @@ void escreve(const char *formato, ...) {
         break;
       }
       case 'c':
-        especificacao[n++] = 'c';
-        especificacao[n] = 0;
-        tamanho = snprintf(convertido, sizeof convertido, especificacao, va_arg(args, int));
+        tamanho = snprintf(convertido, sizeof convertido, especifica('c'), va_arg(args, int));
         break;
       case 'i':
       case 'd':
-        especificacao[n++] = 'd';
-        especificacao[n] = 0;
-        tamanho = snprintf(convertido, sizeof convertido, especificacao, va_arg(args, int));
+        tamanho = snprintf(convertido, sizeof convertido, especifica('d'), va_arg(args, int));
         break;
-      case 'f':
-        especificacao[n++] = 'f';
-        especificacao[n] = 0;
-        tamanho = snprintf(convertido, sizeof convertido, especificacao, va_arg(args, double));
+      case 'f': {
+        double v = va_arg(args, double);
+        if (fim_flags == inicio + 1 && inteiro_exato(v)) {
+          // A whole number (the counts): its digits, then the decimals' zeros.
+          tamanho = escreve_inteiro(convertido, (long long)v, precisao < 0 ? 6 : precisao, largura_numero);
+          break;
+        }
+        tamanho = snprintf(convertido, sizeof convertido, especifica('f'), v);
         break;
+      }
       default:  // not a conversion this console knows: shown as written
         saida_texto(inicio, (int)(p - inicio));
         break;
@@ -127,4 +179,4 @@ void escreve_texto(const char *texto, int n) { saida_texto_de_entrada(texto, n);
 
 int colunas_do_texto(const char *texto, int n) { return largura_texto(texto, n); }
 
-char maiuscula(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
+

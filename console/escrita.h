@@ -36,4 +36,4 @@ void escreve_texto(const char *texto, int n);
 int colunas_do_texto(const char *texto, int n);
 
 // a to z become A to Z; every other byte is returned unchanged, whatever the locale.
-char maiuscula(char c);
+inline char maiuscula(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <poll.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -66,6 +67,26 @@ void junta(const char *p, int n) {
   }
 }
 
+// Room for `n` more bytes at the end of the buffer (writing what is gathered
+// first when it lacks them); the caller fills it and adds to `usado`.
+char *reserva(int n) {
+  if (usado + n > (int)sizeof buffer) {
+    int k = usado;
+    usado = 0;
+    grava(buffer, k);
+  }
+  return buffer + usado;
+}
+
+// One row of the model and its line end, straight into the buffer.
+void junta_linha_do_modelo(int linha) {
+  if (destino == SAIDA_MODELO) return;
+  char *p = reserva(TELA_LINHA_BYTES + 1);
+  int n = tela_texto_linha(linha, p);
+  p[n] = '\n';
+  usado += n + 1;
+}
+
 void junta_numero(int v) {
   char d[12];
   int n = 0;
@@ -101,17 +122,23 @@ void junta_celula(const Celula *c) {
     junta(c->bytes, c->tamanho);
 }
 
+int tipo_da_celula(int linha, int coluna) {
+  Celula c;
+  tela_celula(linha, coluna, &c);
+  return c.tipo;
+}
+
 int largura_celula(const Celula *c) { return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1; }
 
 // Writes the model's cell at (linha, coluna) and records that the terminal shows it.
 void desenha_celula(int linha, int coluna) {
-  const Celula *c = tela_celula_em(linha, coluna);
-  junta_celula(c);
-  sombra_em(linha, coluna) = *c;
+  Celula c;
+  tela_celula(linha, coluna, &c);
+  junta_celula(&c);
+  sombra_em(linha, coluna) = c;
   sombra_usada[sombra_fisica(linha)] = 1;
-  if (c->tipo == CELULA_LARGA && coluna + 1 < tela_largura())
-    sombra_em(linha, coluna + 1) = *tela_celula_em(linha, coluna + 1);
-  cursor_coluna += largura_celula(c);
+  if (c.tipo == CELULA_LARGA && coluna + 1 < tela_largura()) tela_celula(linha, coluna + 1, &sombra_em(linha, coluna + 1));
+  cursor_coluna += largura_celula(&c);
   if (cursor_coluna >= tela_largura()) {
     cursor_coluna = tela_largura() - 1;
     cursor_pendente = 1;
@@ -202,13 +229,13 @@ void poe_cursor() {
   if (cursor_conhecido && cursor_pendente && cursor_linha == linha) return;
   // Write the last cell (or the wide character ending there) again.
   int x = tela_largura() - 1;
-  if (x > 0 && tela_celula_em(linha, x)->tipo == CELULA_METADE) x--;
+  if (x > 0 && tipo_da_celula(linha, x) == CELULA_METADE) x--;
   vai_para(linha, x);
   desenha_celula(linha, x);
 }
 
 // 1 when the terminal already shows the model's cell at (linha, coluna).
-int igual(int linha, int coluna) { return celulas_iguais(tela_celula_em(linha, coluna), &sombra_em(linha, coluna)); }
+int igual(int linha, int coluna) { return tela_celula_igual(linha, coluna, &sombra_em(linha, coluna)); }
 
 // Brings the terminal up to date with the model.
 void desenha() {
@@ -227,7 +254,7 @@ void desenha() {
     if (!tela_suja(y, &de, &ate)) continue;
     int x = de;
     // A wide character whose right half changed is written from its left half.
-    if (x > 0 && tela_celula_em(y, x)->tipo == CELULA_METADE) x--;
+    if (x > 0 && tipo_da_celula(y, x) == CELULA_METADE) x--;
     while (x < ate) {
       if (igual(y, x)) {
         x++;
@@ -236,9 +263,9 @@ void desenha() {
       vai_para(y, x);
       while (x < largura) {
         if (!igual(y, x)) {
-          const Celula *c = tela_celula_em(y, x);
+          int larga = tipo_da_celula(y, x) == CELULA_LARGA;
           desenha_celula(y, x);
-          x += c->tipo == CELULA_LARGA ? 2 : 1;
+          x += larga ? 2 : 1;
           continue;
         }
         // A few equal one-byte cells before the next change are cheaper to
@@ -259,9 +286,7 @@ void desenha() {
 // The model is about to scroll its top row off: the terminal does the same.
 void rola_terminal() {
   if (destino == SAIDA_TEXTO) {
-    char texto[TELA_LINHA_BYTES];
-    junta(texto, tela_texto_linha(0, texto));
-    junta("\n", 1);
+    junta_linha_do_modelo(0);
     return;
   }
   if (destino != SAIDA_TERMINAL) return;
@@ -279,18 +304,20 @@ void rola_terminal() {
 // ---- the transcript
 
 void despeja_tela() {
-  char texto[TELA_LINHA_BYTES];
   int usadas = tela_linhas_usadas();
-  for (int y = 0; y < usadas; y++) {
-    junta(texto, tela_texto_linha(y, texto));
-    junta("\n", 1);
-  }
+  for (int y = 0; y < usadas; y++) junta_linha_do_modelo(y);
 }
 
 // ---- text into the model
 
 void mostra(const char *texto, int n, int tab_salta, int linha_quebra, int so_registro) {
   const unsigned char *p = (const unsigned char *)texto;
+  if (linha_quebra && !so_registro) {
+    // Printable ASCII and line ends, the bulk of every text, in one call.
+    int k = tela_texto_ascii(texto, n);
+    p += k;
+    n -= k;
+  }
   while (n > 0) {
     // Runs of printable ASCII go in one call.
     int k = 0;
@@ -350,6 +377,8 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   usado = 0;
   com_cr = 0;
   tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
+  tela_guarda_registro(d == SAIDA_TERMINAL);
+  tela_marca_sujas(d == SAIDA_TERMINAL);
   tela_ao_rolar(rola_terminal);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)
@@ -374,7 +403,11 @@ void saida_limpa() {
 
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
-void saida_texto(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
+void saida_texto(const char *texto, int n) {
+  // Printable ASCII and line ends, the bulk of every text, straight in.
+  int k = tela_texto_ascii(texto, n);
+  if (k < n) mostra(texto + k, n - k, 0, 1, 0);
+}
 
 void saida_eco(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
 

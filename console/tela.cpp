@@ -1,12 +1,23 @@
 #include "console/tela.h"
 
+#include <stdint.h>
 #include <string.h>
 
 namespace {
 
-Celula celulas[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
-short usado[TELA_MAX_LINHAS];       // per stored row: cells past this are blank
-short suja_de[TELA_MAX_LINHAS], suja_ate[TELA_MAX_LINHAS];
+// A stored row. While `mista` is 0 every cell is one byte in `simples` (0: never
+// written); once a character of more bytes or cells comes, the row's cells are
+// kept in `celulas` instead. Past `usado` nothing was written.
+struct Linha {
+  char simples[TELA_MAX_COLUNAS];
+  short usado;
+  short mista;
+  short buracos;  // cells never written may stand before `usado` (text put on by a move)
+  short suja_de, suja_ate;  // cells changed since the row was last marked clean
+  Celula celulas[TELA_MAX_COLUNAS];
+};
+
+Linha linhas[TELA_MAX_LINHAS];
 int altura = TELA_LINHAS, largura = TELA_COLUNAS;
 int primeira;       // stored row that is screen row 0
 int coluna_atual;   // 0..largura; largura = wrap pending
@@ -20,17 +31,19 @@ enum : char { OP_TEXTO = 'T', OP_CARACTER = 'C', OP_LINHA = 'N', OP_TAB = 'B', O
 char registro[1 << 16];
 int registro_usado;
 int registro_cheio;   // something did not fit: the record is no longer whole
+int registro_guardado;
 int registro_pausado;
 int repetindo;        // putting the record again: nothing is recorded, nothing scrolls out
 int escondido;        // while repeating, after a move outside the screen
+int marca_sujas = 1;  // changed cells are marked (for drawing a terminal from the model)
 
-int fisica(int linha) {
+Linha &na_tela(int linha) {
   int f = primeira + linha;
-  return f >= altura ? f - altura : f;
+  return linhas[f >= altura ? f - altura : f];
 }
 
 void anota(const char *p, int n) {
-  if (repetindo || registro_pausado || registro_cheio) return;
+  if (!registro_guardado || repetindo || registro_pausado || registro_cheio) return;
   if (registro_usado + n > (int)sizeof registro) {
     registro_cheio = 1;
     return;
@@ -40,71 +53,104 @@ void anota(const char *p, int n) {
 }
 
 void anota_op(char op, int a, int b) {
+  if (!registro_guardado) return;
   char cabeca[5] = {op, (char)(a & 0xFF), (char)(a >> 8), (char)(b & 0xFF), (char)(b >> 8)};
   anota(cabeca, op == OP_LINHA || op == OP_TAB ? 1 : op == OP_MOVE ? 5 : 3);
 }
 
-void suja(int f, int de, int ate) {
-  if (suja_de[f] >= suja_ate[f]) {
-    suja_de[f] = (short)de;
-    suja_ate[f] = (short)ate;
+void suja(Linha &l, int de, int ate) {
+  if (!marca_sujas) return;
+  if (l.suja_de >= l.suja_ate) {
+    l.suja_de = (short)de;
+    l.suja_ate = (short)ate;
     return;
   }
-  if (de < suja_de[f]) suja_de[f] = (short)de;
-  if (ate > suja_ate[f]) suja_ate[f] = (short)ate;
+  if (de < l.suja_de) l.suja_de = (short)de;
+  if (ate > l.suja_ate) l.suja_ate = (short)ate;
 }
 
-void apaga_linha(int f) {
-  memset(celulas[f], 0, sizeof(Celula) * usado[f]);
-  usado[f] = 0;
+void apaga(Linha &l) {
+  if (l.usado == 0) return;
+  memset(l.simples, 0, l.usado);
+  l.usado = 0;
+  l.mista = 0;
+  l.buracos = 0;
 }
 
-void desce() {
-  coluna_atual = 0;
-  if (linha_atual < altura - 1) {
-    linha_atual++;
-    return;
+// Cells from `de` up to `ate` are about to be written: those past `usado` are blank so far.
+void alcanca(Linha &l, int de, int ate) {
+  if (ate <= l.usado) return;
+  if (de > l.usado) l.buracos = 1;
+  if (l.mista) memset(&l.celulas[l.usado], 0, sizeof(Celula) * (ate - l.usado));
+  l.usado = (short)ate;
+}
+
+void para_celulas(Linha &l) {
+  if (l.mista) return;
+  for (int x = 0; x < l.usado; x++) {
+    Celula &c = l.celulas[x];
+    memset(&c, 0, sizeof c);
+    if (l.simples[x]) {
+      c.bytes[0] = l.simples[x];
+      c.tamanho = 1;
+    }
   }
+  l.mista = 1;
+}
+
+// The screen scrolls up one row: the top row leaves (handed to the callback
+// first), a blank one comes in at the bottom.
+__attribute__((noinline)) void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
-  int f = primeira;
-  primeira = fisica(1);
-  apaga_linha(f);
+  Linha &topo = na_tela(0);
+  primeira = primeira + 1 >= altura ? 0 : primeira + 1;
+  apaga(topo);
   // What stands on the terminal for the new bottom row is blank too.
-  suja_de[f] = suja_ate[f] = 0;
+  topo.suja_de = topo.suja_ate = 0;
   roladas++;
 }
 
-// Nothing shows in the cell: never written, or a blank written (which a
-// terminal shows alike, but keeps apart for copying text).
+inline void desce() {
+  coluna_atual = 0;
+  if (linha_atual < altura - 1)
+    linha_atual++;
+  else
+    rola();
+}
+
+// Blanks the other half of a wide character that cell `x` is part of.
+void separa(Linha &l, int x) {
+  if (!l.mista || x >= l.usado) return;
+  Celula &c = l.celulas[x];
+  if (c.tipo == CELULA_LARGA && x + 1 < l.usado) {
+    memset(&l.celulas[x + 1], 0, sizeof(Celula));
+    suja(l, x + 1, x + 2);
+  } else if (c.tipo == CELULA_METADE && x > 0) {
+    memset(&l.celulas[x - 1], 0, sizeof(Celula));
+    suja(l, x - 1, x);
+  }
+}
+
+void poe_celula(Linha &l, int x, const char *bytes, int n, unsigned char tipo) {
+  Celula &c = l.celulas[x];
+  memcpy(c.bytes, bytes, n);
+  c.tamanho = (unsigned char)n;
+  c.tipo = tipo;
+}
+
 int branca(const Celula &c) {
   return c.tipo != CELULA_LARGA && (c.tamanho == 0 || (c.tamanho == 1 && c.bytes[0] == ' '));
 }
 
-// Blanks the other half of a wide character that the cell `x` of row `f` is part of.
-void separa(int f, int x) {
-  Celula &c = celulas[f][x];
-  if (c.tipo == CELULA_LARGA && x + 1 < largura) {
-    memset(&celulas[f][x + 1], 0, sizeof(Celula));
-    suja(f, x + 1, x + 2);
-  } else if (c.tipo == CELULA_METADE && x > 0) {
-    memset(&celulas[f][x - 1], 0, sizeof(Celula));
-    suja(f, x - 1, x);
+// The last cell of the row that shows something, plus one.
+int fim_da_linha(const Linha &l) {
+  int fim = l.usado < largura ? l.usado : largura;
+  if (!l.mista) {
+    while (fim > 0 && (l.simples[fim - 1] == 0 || l.simples[fim - 1] == ' ')) fim--;
+  } else {
+    while (fim > 0 && branca(l.celulas[fim - 1])) fim--;
   }
-}
-
-// Sets cell `x` of row `f`; the caller has separated it from any wide character.
-void poe_celula(int f, int x, const char *bytes, int n, unsigned char tipo) {
-  Celula &c = celulas[f][x];
-  memset(&c, 0, sizeof c);
-  memcpy(c.bytes, bytes, n);
-  c.tamanho = (unsigned char)n;
-  c.tipo = tipo;
-  if (x + 1 > usado[f]) usado[f] = (short)(x + 1);
-}
-
-void poe(int f, int x, const char *bytes, int n) {
-  separa(f, x);
-  poe_celula(f, x, bytes, n, CELULA_SIMPLES);
+  return fim;
 }
 
 }  // namespace
@@ -113,23 +159,26 @@ int celulas_iguais(const Celula *a, const Celula *b) {
   return a->tamanho == b->tamanho && a->tipo == b->tipo && memcmp(a->bytes, b->bytes, a->tamanho) == 0;
 }
 
-void tela_dimensiona(int linhas, int colunas) {
-  if (linhas < 1) linhas = 1;
-  if (linhas > TELA_MAX_LINHAS) linhas = TELA_MAX_LINHAS;
+void tela_dimensiona(int linhas_, int colunas) {
+  if (linhas_ < 1) linhas_ = 1;
+  if (linhas_ > TELA_MAX_LINHAS) linhas_ = TELA_MAX_LINHAS;
   if (colunas < 1) colunas = 1;
   if (colunas > TELA_MAX_COLUNAS) colunas = TELA_MAX_COLUNAS;
-  altura = linhas;
-  largura = colunas;
+  // Rows the old size used and the new one does not are blanked too.
+  int velha = altura;
+  altura = linhas_ > velha ? linhas_ : velha;
   tela_limpa();
+  altura = linhas_;
+  largura = colunas;
 }
 
 int tela_altura() { return altura; }
 int tela_largura() { return largura; }
 
 void tela_limpa() {
-  for (int f = 0; f < TELA_MAX_LINHAS; f++) {
-    if (usado[f]) apaga_linha(f);
-    suja_de[f] = suja_ate[f] = 0;
+  for (int f = 0; f < altura; f++) {
+    apaga(linhas[f]);
+    linhas[f].suja_de = linhas[f].suja_ate = 0;
   }
   primeira = 0;
   coluna_atual = linha_atual = 0;
@@ -152,32 +201,131 @@ int tela_move(int coluna, int linha) {
   return 1;
 }
 
+namespace {
+
+__attribute__((noinline)) void anota_texto(const char *texto, int n) {
+  for (int k = 0; k < n; k += 255) {
+    int m = n - k < 255 ? n - k : 255;
+    anota_op(OP_TEXTO, m, 0);
+    anota(texto + k, m);
+  }
+}
+
+// Single-byte characters into the cells of a row kept as cells.
+__attribute__((noinline)) void poe_em_celulas(Linha &l, int x, const char *texto, int k) {
+  alcanca(l, x, x + k);
+  separa(l, x);
+  separa(l, x + k - 1);
+  for (int q = 0; q < k; q++) poe_celula(l, x + q, texto + q, 1, CELULA_SIMPLES);
+}
+
+}  // namespace
+
 void tela_texto_simples(const char *texto, int n) {
-  if (escondido) return;
-  if (n <= 0) return;
-  if (n < 256) {
-    anota_op(OP_TEXTO, n, 0);
-    anota(texto, n);
-  } else {
-    for (int k = 0; k < n; k += 255) tela_texto_simples(texto + k, n - k < 255 ? n - k : 255);
-    return;
-  }
-  int registrado = registro_pausado;
-  registro_pausado = 1;  // recorded above as one run
-  while (n > 0) {
-    if (coluna_atual >= largura) desce();
-    int f = fisica(linha_atual);
-    int cabe = largura - coluna_atual;
-    int k = n < cabe ? n : cabe;
-    int de = coluna_atual;
-    for (int x = 0; x < k; x++) poe(f, de + x, texto + x, 1);
-    suja(f, de, de + k);
-    coluna_atual += k;
-    texto += k;
-    n -= k;
-  }
-  registro_pausado = registrado;
+  if (n <= 0 || escondido) return;
+  if (registro_guardado) anota_texto(texto, n);
   escrita = 1;
+  for (;;) {
+    if (coluna_atual >= largura) desce();
+    Linha &l = na_tela(linha_atual);
+    int x = coluna_atual;
+    int k = largura - x < n ? largura - x : n;
+    if (l.mista) {
+      poe_em_celulas(l, x, texto, k);
+    } else {
+      if (x + k > l.usado) {
+        if (x > l.usado) l.buracos = 1;
+        l.usado = (short)(x + k);
+      }
+      memcpy(l.simples + x, texto, k);
+    }
+    suja(l, x, x + k);
+    coluna_atual = x + k;
+    n -= k;
+    if (n == 0) return;
+    texto += k;
+  }
+}
+
+namespace {
+
+// Bytes from the start of p[0..n) that are printable ASCII, looked at eight at
+// a time: a word has none below 0x20, none at 0x7F or above.
+int ascii_imprimivel(const unsigned char *p, int n) {
+  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  int k = 0;
+  while (k + 8 <= n) {
+    uint64_t w;
+    memcpy(&w, p + k, 8);
+    if (((w - 0x20 * um) | (w + um) | w) & altos) break;
+    k += 8;
+  }
+  while (k < n && p[k] >= 0x20 && p[k] < 0x7F) k++;
+  return k;
+}
+
+}  // namespace
+
+int tela_texto_ascii(const char *texto, int n) {
+  const unsigned char *p = (const unsigned char *)texto, *fim = p + n;
+  if (escondido || registro_guardado) {
+    // The general way: runs of text, line ends, each recorded.
+    while (p < fim) {
+      int k = ascii_imprimivel(p, (int)(fim - p));
+      if (k > 0) tela_texto_simples((const char *)p, k);
+      p += k;
+      if (p < fim && *p == '\n') {
+        tela_nova_linha();
+        p++;
+        continue;
+      }
+      break;
+    }
+    return (int)(p - (const unsigned char *)texto);
+  }
+  // Straight into the rows, eight bytes at a time where they are all printable.
+  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  while (p < fim) {
+    if (*p == '\n') {
+      desce();
+      escrita = 1;
+      p++;
+      continue;
+    }
+    if (*p < 0x20 || *p >= 0x7F) break;
+    if (coluna_atual >= largura) desce();
+    Linha &l = na_tela(linha_atual);
+    if (l.mista) {
+      int k = ascii_imprimivel(p, (int)(fim - p));
+      tela_texto_simples((const char *)p, k);
+      p += k;
+      continue;
+    }
+    int x = coluna_atual, espaco = largura - x;
+    char *d = l.simples + x;
+    const unsigned char *q = p;
+    while (espaco >= 8 && fim - q >= 8) {
+      uint64_t w;
+      memcpy(&w, q, 8);
+      if (((w - 0x20 * um) | (w + um) | w) & altos) break;
+      memcpy(d, &w, 8);
+      d += 8;
+      q += 8;
+      espaco -= 8;
+    }
+    const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
+    while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
+    int k = (int)(q - p);
+    if (x + k > l.usado) {
+      if (x > l.usado) l.buracos = 1;
+      l.usado = (short)(x + k);
+    }
+    suja(l, x, x + k);
+    coluna_atual = x + k;
+    escrita = 1;
+    p = q;
+  }
+  return (int)(p - (const unsigned char *)texto);
 }
 
 void tela_caracter(const char *bytes, int n, int largura_car) {
@@ -190,29 +338,32 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
     // A combining mark joins the character it follows.
     int x = coluna_atual - 1;
     if (x < 0) return;
-    int f = fisica(linha_atual);
-    if (celulas[f][x].tipo == CELULA_METADE && x > 0) x--;
-    Celula &c = celulas[f][x];
+    Linha &l = na_tela(linha_atual);
+    if (x >= l.usado) return;
+    para_celulas(l);
+    if (l.celulas[x].tipo == CELULA_METADE && x > 0) x--;
+    Celula &c = l.celulas[x];
     if (c.tamanho == 0 || c.tamanho + n > CELULA_BYTES) return;
     memcpy(c.bytes + c.tamanho, bytes, n);
     c.tamanho = (unsigned char)(c.tamanho + n);
-    suja(f, x, x + (c.tipo == CELULA_LARGA ? 2 : 1));
+    suja(l, x, x + (c.tipo == CELULA_LARGA ? 2 : 1));
     return;
   }
   if (largura_car == 2 && largura < 2) largura_car = 1;
   if (coluna_atual + largura_car > largura) desce();
-  int f = fisica(linha_atual);
+  Linha &l = na_tela(linha_atual);
   int x = coluna_atual;
+  alcanca(l, x, x + largura_car);
+  para_celulas(l);
+  separa(l, x);
   if (largura_car == 2) {
-    separa(f, x);
-    separa(f, x + 1);
-    poe_celula(f, x, bytes, n, CELULA_LARGA);
-    poe_celula(f, x + 1, "", 0, CELULA_METADE);
-    suja(f, x, x + 2);
+    separa(l, x + 1);
+    poe_celula(l, x, bytes, n, CELULA_LARGA);
+    poe_celula(l, x + 1, "", 0, CELULA_METADE);
   } else {
-    poe(f, x, bytes, n);
-    suja(f, x, x + 1);
+    poe_celula(l, x, bytes, n, CELULA_SIMPLES);
   }
+  suja(l, x, x + largura_car);
   coluna_atual += largura_car;
 }
 
@@ -240,15 +391,43 @@ void tela_poe_cursor(int linha, int coluna) {
 void tela_ao_rolar(tela_rolagem_fn fn) { ao_rolar = fn; }
 long tela_roladas() { return roladas; }
 
-const Celula *tela_celula_em(int linha, int coluna) { return &celulas[fisica(linha)][coluna]; }
+void tela_celula(int linha, int coluna, Celula *destino) {
+  const Linha &l = na_tela(linha);
+  if (coluna >= l.usado) {
+    memset(destino, 0, sizeof *destino);
+  } else if (l.mista) {
+    *destino = l.celulas[coluna];
+  } else {
+    memset(destino, 0, sizeof *destino);
+    if (l.simples[coluna]) {
+      destino->bytes[0] = l.simples[coluna];
+      destino->tamanho = 1;
+    }
+  }
+}
+
+int tela_celula_igual(int linha, int coluna, const Celula *outra) {
+  const Linha &l = na_tela(linha);
+  if (coluna >= l.usado) return outra->tamanho == 0 && outra->tipo == CELULA_SIMPLES;
+  if (l.mista) return celulas_iguais(&l.celulas[coluna], outra);
+  char b = l.simples[coluna];
+  if (outra->tipo != CELULA_SIMPLES) return 0;
+  return b ? outra->tamanho == 1 && outra->bytes[0] == b : outra->tamanho == 0;
+}
 
 int tela_texto_linha(int linha, char *destino) {
-  int f = fisica(linha);
-  int fim = usado[f] < largura ? usado[f] : largura;
-  while (fim > 0 && branca(celulas[f][fim - 1])) fim--;
+  const Linha &l = na_tela(linha);
+  int fim = fim_da_linha(l);
+  if (!l.mista) {
+    memcpy(destino, l.simples, fim);
+    // Cells never written inside the row (text put further on by a move) are blanks.
+    if (l.buracos)
+      for (char *p = destino; (p = (char *)memchr(p, 0, destino + fim - p)) != nullptr;) *p++ = ' ';
+    return fim;
+  }
   int n = 0;
   for (int x = 0; x < fim; x++) {
-    const Celula &c = celulas[f][x];
+    const Celula &c = l.celulas[x];
     if (c.tamanho == 0) {
       if (c.tipo != CELULA_METADE) destino[n++] = ' ';
       continue;
@@ -260,11 +439,8 @@ int tela_texto_linha(int linha, char *destino) {
 }
 
 int tela_linhas_usadas() {
-  for (int y = altura - 1; y >= 0; y--) {
-    int f = fisica(y);
-    for (int x = (usado[f] < largura ? usado[f] : largura) - 1; x >= 0; x--)
-      if (!branca(celulas[f][x])) return y + 1;
-  }
+  for (int y = altura - 1; y >= 0; y--)
+    if (fim_da_linha(na_tela(y)) > 0) return y + 1;
   return 0;
 }
 
@@ -273,24 +449,31 @@ int tela_coluna() { return coluna_atual; }
 int tela_linha() { return linha_atual; }
 
 int tela_suja(int linha, int *de, int *ate) {
-  int f = fisica(linha);
-  if (suja_de[f] >= suja_ate[f]) return 0;
-  *de = suja_de[f];
-  *ate = suja_ate[f] < largura ? suja_ate[f] : largura;
+  const Linha &l = na_tela(linha);
+  if (l.suja_de >= l.suja_ate) return 0;
+  *de = l.suja_de;
+  *ate = l.suja_ate < largura ? l.suja_ate : largura;
   return *de < *ate;
 }
 
 void tela_marca_limpa(int linha) {
-  int f = fisica(linha);
-  suja_de[f] = suja_ate[f] = 0;
+  Linha &l = na_tela(linha);
+  l.suja_de = l.suja_ate = 0;
 }
 
 void tela_marca_toda_suja() {
   for (int y = 0; y < altura; y++) {
-    int f = fisica(y);
-    suja_de[f] = 0;
-    suja_ate[f] = (short)largura;
+    Linha &l = na_tela(y);
+    l.suja_de = 0;
+    l.suja_ate = (short)largura;
   }
+}
+
+void tela_marca_sujas(int marcar) { marca_sujas = marcar; }
+
+void tela_guarda_registro(int guardar) {
+  registro_guardado = guardar;
+  registro_usado = registro_cheio = 0;
 }
 
 void tela_pausa_registro(int pausado) { registro_pausado = pausado; }
@@ -328,33 +511,36 @@ void tela_registra_linha() {
   registro_pausado = pausado;
 }
 
-void tela_redimensiona(int linhas, int colunas) {
-  if (registro_cheio) {
+void tela_redimensiona(int linhas_, int colunas) {
+  if (registro_cheio || !registro_guardado) {
     // Keep what fits: the cells of the old screen, top left aligned.
     static Celula guardadas[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
     int velha_altura = altura, velha_largura = largura;
     int coluna = coluna_atual, linha = linha_atual;
-    for (int y = 0; y < velha_altura; y++) memcpy(guardadas[y], celulas[fisica(y)], sizeof(Celula) * velha_largura);
+    for (int y = 0; y < velha_altura; y++)
+      for (int x = 0; x < velha_largura; x++) tela_celula(y, x, &guardadas[y][x]);
     int cheio = registro_cheio;
     repetindo = 1;
-    tela_dimensiona(linhas, colunas);
+    tela_dimensiona(linhas_, colunas);
     repetindo = 0;
     registro_cheio = cheio;
     for (int y = 0; y < altura && y < velha_altura; y++) {
+      Linha &l = linhas[y];
       int n = velha_largura < largura ? velha_largura : largura;
-      memcpy(celulas[y], guardadas[y], sizeof(Celula) * n);
+      alcanca(l, 0, n);
+      para_celulas(l);
+      memcpy(l.celulas, guardadas[y], sizeof(Celula) * n);
       // A wide character cut in half by the new width is no character.
-      if (n > 0 && celulas[y][n - 1].tipo == CELULA_LARGA) memset(&celulas[y][n - 1], 0, sizeof(Celula));
-      usado[y] = (short)n;
+      if (n > 0 && l.celulas[n - 1].tipo == CELULA_LARGA) memset(&l.celulas[n - 1], 0, sizeof(Celula));
       for (int x = 0; x < n; x++)
-        if (celulas[y][x].tamanho) escrita = 1;
+        if (l.celulas[x].tamanho) escrita = 1;
     }
     coluna_atual = coluna < largura ? coluna : largura;
     linha_atual = linha < altura ? linha : altura - 1;
     return;
   }
   repetindo = 1;
-  tela_dimensiona(linhas, colunas);
+  tela_dimensiona(linhas_, colunas);
   escondido = 0;
   for (int p = 0; p < registro_usado;) {
     char op = registro[p];
@@ -365,12 +551,10 @@ void tela_redimensiona(int linhas, int colunas) {
         tela_texto_simples(registro + p + 3, a);
         p += 3 + a;
         break;
-      case OP_CARACTER: {
-        int n = a1;
-        tela_caracter(registro + p + 3, n, a0);
-        p += 3 + n;
+      case OP_CARACTER:
+        tela_caracter(registro + p + 3, a1, a0);
+        p += 3 + a1;
         break;
-      }
       case OP_LINHA:
         tela_nova_linha();
         p += 1;

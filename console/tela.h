@@ -1,4 +1,6 @@
 // Model of the text screen: what each cell holds and where the cursor is.
+// A row that holds only single-byte characters is kept as a run of bytes, one
+// per cell, so that text goes in and out of it by copying runs.
 // Pure: it touches no terminal. The console keeps it in step with what it
 // writes and uses it for the bounds of cursor moves, for drawing the terminal
 // from it (only what changed), for the plain-text transcript when standard
@@ -50,6 +52,9 @@ int tela_move(int coluna, int linha);
 // next character comes; below the last row the screen scrolls, and the row
 // leaving the top is handed to the scroll callback first.
 void tela_texto_simples(const char *texto, int n);  // printable ASCII bytes only
+// Printable ASCII and line ends from texto[0..n), up to the first other byte;
+// returns how many bytes it took.
+int tela_texto_ascii(const char *texto, int n);
 // One character of `n` bytes, `largura` cells wide: 1 or 2 (a wide character
 // that does not fit the rest of the row goes to the next one), or 0 (a
 // combining mark joins the cell before the cursor).
@@ -67,7 +72,9 @@ void tela_ao_rolar(tela_rolagem_fn fn);
 long tela_roladas();  // rows scrolled off since start
 
 // Reading back. Rows and columns here are 0-based.
-const Celula *tela_celula_em(int linha, int coluna);
+void tela_celula(int linha, int coluna, Celula *destino);
+// 1 when the cell at (linha, coluna) shows the same as `outra`.
+int tela_celula_igual(int linha, int coluna, const Celula *outra);
 // Row `linha` as bytes with trailing blanks removed; returns its length.
 // `destino` must hold TELA_LINHA_BYTES bytes.
 int tela_texto_linha(int linha, char *destino);
@@ -79,6 +86,10 @@ int tela_escrita();
 int tela_coluna();
 int tela_linha();
 
+// Whether changed cells are marked at all (only what is drawn from the model
+// needs them; on by default).
+void tela_marca_sujas(int marcar);
+
 // Cells changed since the row was last marked clean: columns [*de, *ate).
 // Returns 0 when none changed.
 int tela_suja(int linha, int *de, int *ate);
@@ -86,9 +97,12 @@ void tela_marca_limpa(int linha);
 void tela_marca_toda_suja();
 
 // The record of the current screen: what was put on it since the last clear,
-// so that it can be put again at another size. Recording can be paused (for
+// so that it can be put again at another size. Kept only when
+// tela_guarda_registro(1) asked for it (a terminal can be resized; a
+// transcript cannot). Recording can be paused (for
 // text that is being edited and will be recorded once it is final); the
 // `tela_registra_*` calls add to the record without touching the cells.
+void tela_guarda_registro(int guardar);
 void tela_pausa_registro(int pausado);
 void tela_registra_texto(const char *texto, int n);
 void tela_registra_caracter(const char *bytes, int n, int largura);

@@ -48,6 +48,8 @@ class Tela : public ::testing::Test {
  protected:
   void SetUp() override {
     tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
+    tela_guarda_registro(1);
+    tela_marca_sujas(1);
     tela_ao_rolar(guarda_rolada);
     roladas.clear();
   }

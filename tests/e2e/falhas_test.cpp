@@ -4,6 +4,7 @@
 // 1; and a transcript breaks its rows where a terminal would, wide characters
 // included.
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 
@@ -51,11 +52,13 @@ TEST(SaidaCheia, NaoBloqueanteEsperaERecomeca) {
   cano.fecha_escrita();
   int tamanho = fcntl(cano.le, F_GETPIPE_SZ);
   ASSERT_GT(tamanho, 0);
-  // Wait until the pipe is full and the program waits for room.
+  // Wait until the pipe is full (a write of up to PIPE_BUF bytes is all or
+  // nothing, so that much room may stay free) and the program waits for room.
   ASSERT_TRUE(t.espera(
       [&] {
         int n = 0;
-        return ioctl(cano.le, FIONREAD, &n) == 0 && n >= tamanho && estado_de(t.pid()) == 'S';
+        return ioctl(cano.le, FIONREAD, &n) == 0 && n > tamanho - PIPE_BUF &&
+               estado_de(t.pid()) == 'S';
       },
       kPrazo));
   std::string lido;
