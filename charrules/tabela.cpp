@@ -54,16 +54,25 @@ int8_t imprimetabela(const char *sentenca) {
   // The rows are printed in blocks: each row a line break and its cells.
   char bloco[64 * (TABELA_FATORES + 3) + 1];
   int n = 0;
-  for (int16_t r = 0; r < limite; r++) {
-    char valores[TABELA_FATORES];  // the letter of each factor, in list order
+  for (int r = 0; r < limite; r++) {
     bloco[n++] = '\n';
-    for (int16_t x = itens - 1; x >= 0; x--) {
-      valores[itens - 1 - x] = vetpossib[r][x];
-      bloco[n++] = vetpossib[r][x];
+    // The cells from the last grid column to the first: the letter of each
+    // factor in list order.
+    const char *celulas = vetpossib[r];
+    char *valores = bloco + n;
+    int x = itens - 1;
+    for (; x >= 7; x -= 8) {  // eight cells at a time, their order turned round
+      uint64_t oito;
+      memcpy(&oito, celulas + x - 7, 8);
+      oito = __builtin_bswap64(oito);
+      memcpy(bloco + n, &oito, 8);
+      n += 8;
     }
+    for (; x >= 0; x--) bloco[n++] = celulas[x];
     if (resultado) {
+      char lido = avalia_formula(&leitura, valores);
       bloco[n++] = ' ';
-      bloco[n++] = avalia_formula(&leitura, valores);
+      bloco[n++] = lido;
     }
     if (n > (int)sizeof bloco - (TABELA_FATORES + 4) || r == limite - 1) {
       bloco[n] = 0;

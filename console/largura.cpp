@@ -6,6 +6,7 @@
 namespace {
 
 int com_larguras;  // the C library's UTF-8 character classes are in use
+int carregadas;    // they were looked for (the first time a width was asked)
 
 void notacao_cat_v(unsigned char b, Unidade *u) {
   int n = 0;
@@ -27,10 +28,7 @@ void notacao_cat_v(unsigned char b, Unidade *u) {
 
 }  // namespace
 
-void largura_inicia() {
-  // Only the character classes: numbers and messages stay as in the C locale.
-  com_larguras = setlocale(LC_CTYPE, "C.UTF-8") || setlocale(LC_CTYPE, "en_US.UTF-8");
-}
+void largura_inicia() { carregadas = 0; }
 
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
   unsigned char b = p[0];
@@ -65,6 +63,13 @@ int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
 int largura_caracter(uint32_t cp) {
   if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
   if (cp < 0x7F) return 1;
+  if (!carregadas) {
+    // Loaded when first needed, so that a start-up that shows only ASCII
+    // reads no locale. Only the character classes: numbers and messages stay
+    // as in the C locale.
+    carregadas = 1;
+    com_larguras = setlocale(LC_CTYPE, "C.UTF-8") || setlocale(LC_CTYPE, "en_US.UTF-8");
+  }
   if (!com_larguras) return 1;
   return wcwidth((wchar_t)cp);
 }

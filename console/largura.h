@@ -10,8 +10,9 @@
 
 #include <stdint.h>
 
-// Loads the character widths of the C library's UTF-8 locale. Without it every
-// non-ASCII character counts one cell. Called once by the console's start.
+// The character widths come from the C library's UTF-8 locale, loaded the
+// first time a width is asked (without it every non-ASCII character counts one
+// cell). Called by the console's start.
 void largura_inicia();
 
 // Length (2 to 4) of the valid UTF-8 sequence starting at p[0..n), 0 when the
