@@ -1,12 +1,16 @@
 #include "console/largura.h"
 
-#include <locale.h>
-#include <wchar.h>
 
 namespace {
 
-int com_larguras;  // the C library's UTF-8 character classes are in use
-int carregadas;    // they were looked for (the first time a width was asked)
+// Code points from U+00A0 on that do not take one cell, in order.
+struct Faixa {
+  uint32_t primeiro, ultimo;
+  int celulas;
+};
+const Faixa faixas[] = {
+#include "console/larguras_unicode.inc"
+};
 
 void notacao_cat_v(unsigned char b, Unidade *u) {
   int n = 0;
@@ -28,7 +32,7 @@ void notacao_cat_v(unsigned char b, Unidade *u) {
 
 }  // namespace
 
-void largura_inicia() { carregadas = 0; }
+void largura_inicia() {}
 
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
   unsigned char b = p[0];
@@ -62,16 +66,18 @@ int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
 
 int largura_caracter(uint32_t cp) {
   if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
-  if (cp < 0x7F) return 1;
-  if (!carregadas) {
-    // Loaded when first needed, so that a start-up that shows only ASCII
-    // reads no locale. Only the character classes: numbers and messages stay
-    // as in the C locale.
-    carregadas = 1;
-    com_larguras = setlocale(LC_CTYPE, "C.UTF-8") || setlocale(LC_CTYPE, "en_US.UTF-8");
+  if (cp < 0x300) return 1;
+  int de = 0, ate = (int)(sizeof faixas / sizeof faixas[0]) - 1;
+  while (de <= ate) {
+    int meio = (de + ate) / 2;
+    if (cp < faixas[meio].primeiro)
+      ate = meio - 1;
+    else if (cp > faixas[meio].ultimo)
+      de = meio + 1;
+    else
+      return faixas[meio].celulas;
   }
-  if (!com_larguras) return 1;
-  return wcwidth((wchar_t)cp);
+  return 1;
 }
 
 void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {

@@ -10,9 +10,8 @@
 
 #include <stdint.h>
 
-// The character widths come from the C library's UTF-8 locale, loaded the
-// first time a width is asked (without it every non-ASCII character counts one
-// cell). Called by the console's start.
+// Nothing to set up: the widths are a table made from the Unicode Character
+// Database (see ferramentas/gera_larguras.py), the same whatever the locale.
 void largura_inicia();
 
 // Length (2 to 4) of the valid UTF-8 sequence starting at p[0..n), 0 when the
@@ -22,7 +21,7 @@ void largura_inicia();
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp);
 
 // Cells a printable code point takes: 1 or 2, 0 for a combining mark; -1 when it
-// is not printable (a control, C1 included, or unassigned in the locale).
+// is not printable (a control, C1 included, a surrogate, or unassigned).
 int largura_caracter(uint32_t cp);
 
 // One unit of shown text: what one character (or one byte that is not part of

@@ -7,17 +7,32 @@ namespace {
 
 // A stored row. While `mista` is 0 every cell is one byte in `simples` (0: never
 // written); once a character of more bytes or cells comes, the row's cells are
-// kept in `celulas` instead. Past `usado` nothing was written.
-struct Linha {
-  char simples[TELA_MAX_COLUNAS];
+// kept in `celulas` instead. Past `usado` nothing was written. The small facts
+// of every row are kept apart from the cells, so that clearing or looking over
+// rows nothing was written on touches none of their storage.
+struct Estado {
   short usado;
   short mista;
   short buracos;  // cells never written may stand before `usado` (text put on by a move)
   short suja_de, suja_ate;  // cells changed since the row was last marked clean
-  Celula celulas[TELA_MAX_COLUNAS];
 };
 
-Linha linhas[TELA_MAX_LINHAS];
+char simples_de[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
+Celula celulas_de[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
+Estado estados[TELA_MAX_LINHAS];
+
+// A stored row seen through its parts.
+struct Linha {
+  char *simples;
+  Celula *celulas;
+  short &usado, &mista, &buracos, &suja_de, &suja_ate;
+};
+
+Linha linha_guardada(int f) {
+  Estado &e = estados[f];
+  return Linha{simples_de[f], celulas_de[f], e.usado, e.mista, e.buracos, e.suja_de, e.suja_ate};
+}
+
 int altura = TELA_LINHAS, largura = TELA_COLUNAS;
 int primeira;       // stored row that is screen row 0
 int coluna_atual;   // 0..largura; largura = wrap pending
@@ -37,9 +52,9 @@ int repetindo;        // putting the record again: nothing is recorded, nothing 
 int escondido;        // while repeating, after a move outside the screen
 int marca_sujas = 1;  // changed cells are marked (for drawing a terminal from the model)
 
-Linha &na_tela(int linha) {
+Linha na_tela(int linha) {
   int f = primeira + linha;
-  return linhas[f >= altura ? f - altura : f];
+  return linha_guardada(f >= altura ? f - altura : f);
 }
 
 void anota(const char *p, int n) {
@@ -102,7 +117,7 @@ void para_celulas(Linha &l) {
 // first), a blank one comes in at the bottom.
 __attribute__((noinline)) void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
-  Linha &topo = na_tela(0);
+  Linha topo = na_tela(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
   apaga(topo);
   // What stands on the terminal for the new bottom row is blank too.
@@ -177,8 +192,9 @@ int tela_largura() { return largura; }
 
 void tela_limpa() {
   for (int f = 0; f < altura; f++) {
-    apaga(linhas[f]);
-    linhas[f].suja_de = linhas[f].suja_ate = 0;
+    Linha l = linha_guardada(f);
+    apaga(l);
+    l.suja_de = l.suja_ate = 0;
   }
   primeira = 0;
   coluna_atual = linha_atual = 0;
@@ -227,7 +243,7 @@ void tela_texto_simples(const char *texto, int n) {
   escrita = 1;
   for (;;) {
     if (coluna_atual >= largura) desce();
-    Linha &l = na_tela(linha_atual);
+    Linha l = na_tela(linha_atual);
     int x = coluna_atual;
     int k = largura - x < n ? largura - x : n;
     if (l.mista) {
@@ -294,7 +310,7 @@ int tela_texto_ascii(const char *texto, int n) {
     }
     if (*p < 0x20 || *p >= 0x7F) break;
     if (coluna_atual >= largura) desce();
-    Linha &l = na_tela(linha_atual);
+    Linha l = na_tela(linha_atual);
     if (l.mista) {
       int k = ascii_imprimivel(p, (int)(fim - p));
       tela_texto_simples((const char *)p, k);
@@ -338,7 +354,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
     // A combining mark joins the character it follows.
     int x = coluna_atual - 1;
     if (x < 0) return;
-    Linha &l = na_tela(linha_atual);
+    Linha l = na_tela(linha_atual);
     if (x >= l.usado) return;
     para_celulas(l);
     if (l.celulas[x].tipo == CELULA_METADE && x > 0) x--;
@@ -351,7 +367,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
   }
   if (largura_car == 2 && largura < 2) largura_car = 1;
   if (coluna_atual + largura_car > largura) desce();
-  Linha &l = na_tela(linha_atual);
+  Linha l = na_tela(linha_atual);
   int x = coluna_atual;
   alcanca(l, x, x + largura_car);
   para_celulas(l);
@@ -457,13 +473,13 @@ int tela_suja(int linha, int *de, int *ate) {
 }
 
 void tela_marca_limpa(int linha) {
-  Linha &l = na_tela(linha);
+  Linha l = na_tela(linha);
   l.suja_de = l.suja_ate = 0;
 }
 
 void tela_marca_toda_suja() {
   for (int y = 0; y < altura; y++) {
-    Linha &l = na_tela(y);
+    Linha l = na_tela(y);
     l.suja_de = 0;
     l.suja_ate = (short)largura;
   }
@@ -525,7 +541,7 @@ void tela_redimensiona(int linhas_, int colunas) {
     repetindo = 0;
     registro_cheio = cheio;
     for (int y = 0; y < altura && y < velha_altura; y++) {
-      Linha &l = linhas[y];
+      Linha l = linha_guardada(y);
       int n = velha_largura < largura ? velha_largura : largura;
       alcanca(l, 0, n);
       para_celulas(l);

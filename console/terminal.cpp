@@ -56,6 +56,19 @@ void instala(int sinal, void (*tratador)(int)) {
   sigaction(sinal, &sa, nullptr);  // no SA_RESTART: a signal ends the wait it came in
 }
 
+// Installs `tratador` unless the signal was ignored when the program started
+// (an ignored signal stays ignored); returns 1 when it installed it.
+int instala_se_nao_ignorado(int sinal, void (*tratador)(int)) {
+  struct sigaction sa, antes;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = tratador;
+  sigemptyset(&sa.sa_mask);
+  if (sigaction(sinal, &sa, &antes) != 0) return 0;
+  if (antes.sa_handler != SIG_IGN) return 1;
+  sigaction(sinal, &antes, nullptr);
+  return 0;
+}
+
 int ignorado(int sinal) {
   struct sigaction atual;
   return sigaction(sinal, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
@@ -265,16 +278,10 @@ int terminal_inicia() {
     linha_com_cr = !((saida.c_oflag & OPOST) && (saida.c_oflag & ONLCR));
 
   sigemptyset(&bloqueados);
-  sighup_ignorado = ignorado(SIGHUP);
   for (int sinal : fatais)
-    if (!ignorado(sinal)) {
-      instala(sinal, ao_fatal);
-      sigaddset(&bloqueados, sinal);
-    }
-  if (!ignorado(SIGTSTP)) {
-    instala(SIGTSTP, ao_parar);
-    sigaddset(&bloqueados, SIGTSTP);
-  }
+    if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&bloqueados, sinal);
+  sighup_ignorado = !sigismember(&bloqueados, SIGHUP);
+  if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&bloqueados, SIGTSTP);
   instala(SIGCONT, ao_continuar);
   sigaddset(&bloqueados, SIGCONT);
   instala(SIGWINCH, ao_redimensionar);
