@@ -38,7 +38,7 @@ inline bool parametro_transborda(const uint8_t *p, size_t n) {
 // other side of the cursor, which then stands inside that character
 // (console/editor.cpp, linha_insere and remove_bytes). Keys 87, Ctrl-A, C3:
 // the line is C3 87 ("Ç") with the cursor on its second byte; E2, 'A', 82, AC,
-// Backspace: E2 82 AC ("€") with the cursor on 82. The editor target lets the
+// Left, Left, Backspace: E2 82 AC ("€") with the cursor on 82. The editor target lets the
 // cursor stand inside a character shown as it is, never inside anything else.
 inline constexpr bool kCursorDentroDeCaracter = !kEstrito;
 

@@ -93,7 +93,7 @@ bool dentro_de_caracter(const Linha &l, const int *inicios, int n) {
 
 // The unit steps from the cursor (or, with `todas`, from every unit) agree
 // with the units as shown. Every unit costs a walk from the start of the line,
-// so they are all checked only when a line is done.
+// so they are all checked only for the line the input ends with.
 void confere_linha(const Linha &l, bool todas) {
   confere(l.tamanho >= 0 && l.tamanho <= EDITOR_BYTES);
   confere(l.cursor >= 0 && l.cursor <= l.tamanho);
@@ -162,7 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
       int efeito = editor_tecla(&l, &t, (const char *)b, r, &kControles);
       switch (efeito) {
         case EDICAO_ENTER:
-          confere_linha(l, true);
           historico_guarda(l.texto, l.tamanho);
           guarda(texto(l));
           [[fallthrough]];

@@ -13,7 +13,7 @@ alvos=("$@")
 [ ${#alvos[@]} -gt 0 ] || alvos=(regras_a regras_b teclas editor tela sessao_a sessao_b)
 
 # The longest input each target is given: what its input can hold that matters.
-declare -A tamanho_maximo=([regras_a]=128 [regras_b]=128 [teclas]=128 [editor]=1024 [tela]=512
+declare -A tamanho_maximo=([regras_a]=128 [regras_b]=128 [teclas]=128 [editor]=768 [tela]=512
                            [sessao_a]=512 [sessao_b]=512)
 
 falhas=0

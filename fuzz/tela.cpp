@@ -130,7 +130,7 @@ int linhas, colunas, com_cr;
 // cursors and both screens.
 void relata() {
   fprintf(stderr, "size %dx%d, rows start with %s; written:\n", linhas, colunas, com_cr ? "CR LF" : "LF");
-  size_t de = escrito.size() > 600 ? escrito.size() - 600 : 0;  // the end of it
+  size_t de = escrito.size() > 300 ? escrito.size() - 300 : 0;  // the end of it
   if (de > 0) fprintf(stderr, "(%zu bytes before) ", de);
   for (size_t k = de; k < escrito.size(); k++) {
     unsigned char b = (unsigned char)escrito[k];
@@ -140,9 +140,24 @@ void relata() {
   vterm_state_get_cursorpos(vterm_obtain_state(vt), &pos);
   fprintf(stderr, "\nmodel cursor row %d column %d; terminal row %d column %d\n", tela_linha(), tela_coluna(),
           pos.row, pos.col);
-  for (int y = 0; y < linhas && y < 30; y++) {
+  // The first rows where the two differ.
+  int mostradas = 0;
+  for (int y = 0; y < linhas && mostradas < 3; y++) {
+    bool difere = false;
+    for (int x = 0; x < colunas; x++) {
+      VTermScreenCell v;
+      vterm_screen_get_cell(vterm_obtain_screen(vt), VTermPos{y, x}, &v);
+      const Celula *m = tela_celula_em(y, x);
+      uint32_t cp = 0;
+      if (m->tamanho) decodifica_utf8((const unsigned char *)m->bytes, m->tamanho, &cp);
+      if (!(cp == v.chars[0] || (cp == ' ' && v.chars[0] == 0) || (cp == 0 && v.chars[0] == ' ')) &&
+          m->tipo != CELULA_METADE)
+        difere = true;
+    }
+    if (!difere) continue;
+    mostradas++;
     char texto[TELA_LINHA_BYTES];
-    fprintf(stderr, "model row %d: [%.*s]  terminal:", y, tela_texto_linha(y, texto), texto);
+    fprintf(stderr, "row %d, model: [%.*s]\n  terminal:", y, tela_texto_linha(y, texto), texto);
     for (int x = 0; x < colunas; x++) {
       VTermScreenCell v;
       vterm_screen_get_cell(vterm_obtain_screen(vt), VTermPos{y, x}, &v);
@@ -324,6 +339,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
         int vezes = e.byte();
         std::string corrida;
         for (int k = 0; k < vezes; k++) corrida += s;
+        // Filtered again: the end of one copy and the start of the next may
+        // make a character.
+        corrida = filtra((const unsigned char *)corrida.data(), (int)corrida.size());
         escreve_texto(corrida.data(), (int)corrida.size());
         break;
       }
