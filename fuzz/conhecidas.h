@@ -3,7 +3,10 @@
 // each one (an input that reaches it is skipped, or the one invariant it breaks
 // is relaxed in the way it breaks it), so that a run shows the faults not yet
 // known. Built with -DVERUM_FUZZ_ESTRITO=1 they step around none: a run then
-// tells whether they are mended, and this file can go.
+// tells whether they are mended, and this file can go. Their reproducers are
+// in the seed corpora (teclas/parametro-enorme, teclas/linux-cortado,
+// editor/cursor-dentro-de-caracter, editor/cursor-dentro-apos-apagar), so the
+// corpus run of such a build fails until each is mended.
 #pragma once
 
 #include <limits.h>
