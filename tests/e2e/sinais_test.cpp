@@ -239,7 +239,9 @@ class TerminalDesligado : public testing::TestWithParam<ParamDesligado> {
 };
 
 TEST_P(TerminalDesligado, TerminaPorSighupSemSerOLider) {
-  const auto &[p, quando] = GetParam();
+  // Named references, not a structured binding: the lambdas below capture `p`.
+  const Programa &p = std::get<0>(GetParam());
+  const Quando quando = std::get<1>(GetParam());
   Cano cano;
   fd_do_status = cano.escreve;
   TerminalTeste t;

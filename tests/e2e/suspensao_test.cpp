@@ -92,7 +92,10 @@ class Suspensao : public testing::TestWithParam<ParamShell> {
 };
 
 TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
-  const auto &[p, quando, shell] = GetParam();
+  // Named references, not a structured binding: the lambdas below capture `p`.
+  const Programa &p = std::get<0>(GetParam());
+  const Quando quando = std::get<1>(GetParam());
+  const Shell &shell = std::get<2>(GetParam());
   // The shell starts its commands on the terminal as it found it.
   const struct termios achado = esperas::modo_de_pty_novo();
   t.envia(programa(p.nome) + "\n");

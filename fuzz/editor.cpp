@@ -1,0 +1,211 @@
+// The line editor over arbitrary key streams: the input is decoded into keys
+// as the console decodes typed bytes, and each key is applied as the console's
+// editing loop applies it (Enter hands the line over to the history, the
+// literal-next key puts the next key in as it is), with the usual editing
+// characters of a terminal.
+//
+// What must hold after every key:
+// - the length stays within EDITOR_BYTES; a key's text goes in at the cursor
+//   whole, or not at all and the line is marked as having overflowed;
+// - the cursor stays within the line, at the start of a shown unit, and the
+//   unit steps (linha_unidade_antes/depois) agree with the units as shown;
+// - a history walk shows each kept line as it was handed over, and coming back
+//   down gives the line being typed back as it was when the walk began.
+// The history is followed by a model of its own: lines handed over, most
+// recent last, no empty line, no line equal to the one before, the oldest
+// dropped past HISTORICO_ENTRADAS entries or HISTORICO_BYTES bytes.
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <deque>
+#include <string>
+
+#include "console/editor.h"
+#include "console/largura.h"
+#include "console/teclas.h"
+#include "fuzz/conhecidas.h"
+#include "fuzz/confere.h"
+
+namespace {
+
+const Controles kControles = {
+    0x7f,  // apaga (Backspace)
+    0x15,  // mata (Ctrl-U)
+    0x17,  // apaga_palavra (Ctrl-W)
+    0x04,  // fim (Ctrl-D)
+    0x16,  // literal (Ctrl-V)
+    0x03,  // interrompe (Ctrl-C)
+    0x1c,  // sai (Ctrl-\)
+    0x1a,  // suspende (Ctrl-Z)
+};
+
+// ---- the history as the editor must keep it
+
+std::deque<std::string> guardadas;
+size_t bytes_guardados;
+
+void guarda(const std::string &s) {
+  if (s.empty() || (!guardadas.empty() && guardadas.back() == s)) return;
+  while (!guardadas.empty() &&
+         (guardadas.size() == HISTORICO_ENTRADAS || bytes_guardados + s.size() > HISTORICO_BYTES)) {
+    bytes_guardados -= guardadas.front().size();
+    guardadas.pop_front();
+  }
+  guardadas.push_back(s);
+  bytes_guardados += s.size();
+}
+
+std::string texto(const Linha &l) { return std::string(l.texto, l.tamanho); }
+
+bool mesma_linha(const Linha &a, const Linha &b) {
+  return a.tamanho == b.tamanho && a.cursor == b.cursor && a.transbordou == b.transbordou &&
+         memcmp(a.texto, b.texto, a.tamanho) == 0;
+}
+
+// ---- the units of a line
+
+// Starts of the shown units of the line, in order, and its length at the end.
+int unidades(const Linha &l, int *inicios) {
+  int n = 0, p = 0;
+  while (p < l.tamanho) {
+    inicios[n++] = p;
+    Unidade u;
+    unidade_em((const unsigned char *)l.texto + p, l.tamanho - p, 0, &u);
+    confere(u.bytes >= 1 && u.bytes <= l.tamanho - p);
+    p += u.bytes;
+  }
+  inicios[n] = l.tamanho;
+  return n;
+}
+
+// The cursor is inside a character of two to four bytes shown as it is.
+bool dentro_de_caracter(const Linha &l, const int *inicios, int n) {
+  for (int k = 0; k < n; k++) {
+    if (!(inicios[k] < l.cursor && l.cursor < inicios[k + 1])) continue;
+    Unidade u;
+    unidade_em((const unsigned char *)l.texto + inicios[k], l.tamanho - inicios[k], 0, &u);
+    return !u.notacao && !u.tabulacao && u.bytes >= 2;
+  }
+  return false;
+}
+
+// The unit steps from the cursor (or, with `todas`, from every unit) agree
+// with the units as shown. Every unit costs a walk from the start of the line,
+// so they are all checked only for the line the input ends with.
+void confere_linha(const Linha &l, bool todas) {
+  confere(l.tamanho >= 0 && l.tamanho <= EDITOR_BYTES);
+  confere(l.cursor >= 0 && l.cursor <= l.tamanho);
+  static int inicios[EDITOR_BYTES + 1];
+  int n = unidades(l, inicios);
+  bool cursor_no_inicio = false;
+  for (int k = 0; k <= n; k++) {
+    bool no_cursor = inicios[k] == l.cursor;
+    if (no_cursor) cursor_no_inicio = true;
+    if (!todas && !no_cursor) continue;
+    if (k < n) confere(linha_unidade_depois(&l, inicios[k]) == inicios[k + 1]);
+    if (k > 0) confere(linha_unidade_antes(&l, inicios[k]) == inicios[k - 1]);
+  }
+  confere(linha_unidade_depois(&l, l.tamanho) == l.tamanho);
+  confere(linha_unidade_antes(&l, 0) == 0);
+  if (!cursor_no_inicio) {
+    confere(kCursorDentroDeCaracter && dentro_de_caracter(l, inicios, n));  // conhecidas.h
+    confere(linha_unidade_antes(&l, l.cursor) < l.cursor && linha_unidade_depois(&l, l.cursor) > l.cursor);
+  }
+}
+
+// The bytes of a key that the editor acts on instead of putting them in.
+bool de_edicao(const Tecla &t, const unsigned char *b, int n) {
+  if (t.tipo != TECLA_TEXTO || t.alt) return true;
+  if (n != 1) return false;
+  const int controles[] = {'\r', '\n', kControles.apaga, kControles.mata, kControles.apaga_palavra,
+                           kControles.fim, kControles.literal, kControles.interrompe, kControles.sai,
+                           kControles.suspende, 0x01, 0x02, 0x05, 0x06};
+  for (int c : controles)
+    if (b[0] == c) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
+  if (parametro_transborda(dados, tamanho)) return -1;
+  // Each input starts from the same history, whatever the inputs before it
+  // left: HISTORICO_ENTRADAS lines of its own push every older one out.
+  for (int e = 0; e < HISTORICO_ENTRADAS; e++) {
+    char enchimento[8];
+    int m = snprintf(enchimento, sizeof enchimento, "#%03d", e);
+    historico_guarda(enchimento, m);
+    guarda(std::string(enchimento, m));
+  }
+  static Linha l;
+  linha_limpa(&l);
+  historico_recomeca();
+  int passeio = 0;  // 0: the line being typed; k: the k-th most recent line kept
+  static Linha rascunho;
+  int literal = 0;
+
+  int k = 0, n = (int)tamanho;
+  while (k < n) {
+    Tecla t = {-1, -1};  // what the decoder may leave unset (conhecidas.h) is the same every run
+    int r = decodifica_tecla(dados + k, n - k, 1, &t);
+    confere(r >= 1 && r <= n - k);
+    const unsigned char *b = dados + k;
+    k += r;
+
+    Linha antes = l;
+    if (literal) {
+      linha_insere(&l, (const char *)b, r);
+      literal = 0;
+    } else {
+      int efeito = editor_tecla(&l, &t, (const char *)b, r, &kControles);
+      switch (efeito) {
+        case EDICAO_ENTER:
+          historico_guarda(l.texto, l.tamanho);
+          guarda(texto(l));
+          [[fallthrough]];
+        case EDICAO_FIM:
+          confere(efeito == EDICAO_ENTER || l.tamanho == 0);
+          linha_limpa(&l);
+          historico_recomeca();
+          passeio = 0;
+          break;
+        case EDICAO_LITERAL:
+          literal = 1;
+          break;
+      }
+      if (!t.alt && t.tipo == TECLA_CIMA && passeio < (int)guardadas.size()) {
+        if (passeio == 0) rascunho = antes;
+        passeio++;
+        confere(texto(l) == guardadas[guardadas.size() - passeio] && l.cursor == l.tamanho);
+      } else if (!t.alt && t.tipo == TECLA_BAIXO && passeio > 0) {
+        passeio--;
+        if (passeio == 0)
+          confere(mesma_linha(l, rascunho));
+        else
+          confere(texto(l) == guardadas[guardadas.size() - passeio] && l.cursor == l.tamanho);
+      } else if ((t.tipo == TECLA_CIMA || t.tipo == TECLA_BAIXO) && !t.alt) {
+        confere(mesma_linha(l, antes));  // nothing further to walk to
+      }
+      if (de_edicao(t, b, r)) {
+        confere_linha(l, false);
+        continue;
+      }
+    }
+
+    // Text goes in whole at the cursor, or not at all.
+    if (antes.tamanho + r <= EDITOR_BYTES) {
+      confere(l.tamanho == antes.tamanho + r && l.cursor == antes.cursor + r);
+      confere(memcmp(l.texto, antes.texto, antes.cursor) == 0);
+      confere(memcmp(l.texto + antes.cursor, b, r) == 0);
+      confere(memcmp(l.texto + antes.cursor + r, antes.texto + antes.cursor, antes.tamanho - antes.cursor) == 0);
+    } else {
+      confere(l.tamanho == antes.tamanho && l.cursor == antes.cursor && l.transbordou);
+      confere(memcmp(l.texto, antes.texto, l.tamanho) == 0);
+    }
+    confere_linha(l, false);
+  }
+  confere_linha(l, true);
+  return 0;
+}
