@@ -19,6 +19,15 @@ int unidade(const Linha *l, int pos) {
   return u.bytes;
 }
 
+// Bytes put in or taken out may join with the bytes across the cursor into
+// one character (a lead byte put before a continuation byte): the cursor then
+// goes after that character, so that it always stands between two units.
+void cursor_entre_unidades(Linha *l) {
+  int p = 0;
+  while (p < l->cursor) p += unidade(l, p);
+  l->cursor = p;
+}
+
 void remove_bytes(Linha *l, int de, int ate) {
   memmove(l->texto + de, l->texto + ate, l->tamanho - ate);
   l->tamanho -= ate - de;
@@ -26,6 +35,7 @@ void remove_bytes(Linha *l, int de, int ate) {
     l->cursor -= ate - de;
   else if (l->cursor > de)
     l->cursor = de;
+  cursor_entre_unidades(l);
 }
 
 int branco(char c) { return c == ' ' || c == '\t'; }
@@ -65,6 +75,7 @@ void linha_insere(Linha *l, const char *bytes, int n) {
   memcpy(l->texto + l->cursor, bytes, n);
   l->tamanho += n;
   l->cursor += n;
+  cursor_entre_unidades(l);
 }
 
 int linha_unidade_antes(const Linha *l, int pos) {

@@ -77,6 +77,11 @@ const Caso kCasos[] = {
     {"UnidadeDeDoisBytes", "\xc3\xa9" + ESQUERDA + "x", {"x\xc3\xa9", 1, EDICAO_SEGUE}},
     {"ApagaCaracterLargo", "a\xe4\xb8\xad\x7f", {"a", 1, EDICAO_SEGUE}},
     {"ApagaByteInvalido", "a\xff\x7f", {"a", 1, EDICAO_SEGUE}},
+    // Bytes put in, or brought together by a removal, that make one character
+    // with the bytes across the cursor: the cursor goes after that character.
+    {"InsercaoQueFormaUmCaracter", "\x87\x01\xc3", {"\xc3\x87", 2, EDICAO_SEGUE}},
+    {"RemocaoQueFormaUmCaracter", "\xe2" "A" "\x82\xac" + ESQUERDA + ESQUERDA + "\x7f",
+     {"\xe2\x82\xac", 3, EDICAO_SEGUE}},
     {"LiteralDeControle", "a\x16\x03", {"a\x03", 2, EDICAO_SEGUE}},
     {"LiteralDeApagar", "a\x16\x7f", {"a\x7f", 2, EDICAO_SEGUE}},
     {"LiteralDeSequencia", "\x16" + CIMA, {"\x1b[A", 3, EDICAO_SEGUE}},
@@ -91,6 +96,7 @@ const Caso kCasos[] = {
 };
 
 std::string nome(const testing::TestParamInfo<Caso> &i) { return i.param.nome; }
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
 
 class Editor : public testing::TestWithParam<Caso> {
  protected:

@@ -38,7 +38,9 @@ TEST_F(Largura, SequenciasUtf8) {
     int r = utf8_sequencia((const unsigned char *)c.bytes.data(), (int)c.bytes.size(), &cp);
     EXPECT_EQ(r, c.tamanho) << "bytes of length " << c.bytes.size() << " starting "
                             << (int)(unsigned char)c.bytes[0];
-    if (r > 0) EXPECT_EQ(cp, c.cp);
+    if (r > 0) {
+      EXPECT_EQ(cp, c.cp);
+    }
   }
 }
 

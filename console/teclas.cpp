@@ -10,10 +10,12 @@ const unsigned char ESC = 0x1b;
 
 int final_csi(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
 
-// The first parameter of a sequence (digits up to ';' or the end), or -1.
+// The first parameter of a sequence (digits up to ';' or the end), or -1;
+// past 9999 it is no parameter any key uses, and it is left at that.
 int primeiro_parametro(const unsigned char *p, int n) {
   int v = -1;
-  for (int k = 0; k < n && p[k] >= '0' && p[k] <= '9'; k++) v = (v < 0 ? 0 : v * 10) + (p[k] - '0');
+  for (int k = 0; k < n && p[k] >= '0' && p[k] <= '9'; k++)
+    if (v < 10000) v = (v < 0 ? 0 : v * 10) + (p[k] - '0');
   return v;
 }
 
@@ -40,8 +42,8 @@ int sequencia(const unsigned char *p, int n, int completo, Tecla *t) {
   int ss3 = p[1] == 'O';
   int k = 2;
   if (!ss3 && k < n && p[k] == '[') {  // the Linux console's ESC [ [ A for F1
-    if (k + 1 >= n) return completo ? n : 0;
     t->tipo = TECLA_OUTRA;
+    if (k + 1 >= n) return completo ? n : 0;
     return k + 2;
   }
   while (k < n && k < TECLA_MAX_BYTES && p[k] >= 0x30 && p[k] <= 0x3F) k++;

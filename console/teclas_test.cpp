@@ -45,6 +45,9 @@ const Caso kCasos[] = {
     {"ShiftDelete", "\x1b[3;2~", 6, TECLA_APAGA, 0},
     {"F5", "\x1b[15~", 5, TECLA_OUTRA, 0},
     {"F1DoConsoleLinux", "\x1b[[A", 4, TECLA_OUTRA, 0},
+    {"F1DoConsoleLinuxCortado", "\x1b[[", 3, TECLA_OUTRA, 0},
+    {"ParametroEnorme", "\x1b[5555555555A", 13, TECLA_CIMA, 0},
+    {"ParametroEnormeComTil", "\x1b[99999999999~", 14, TECLA_OUTRA, 0},
     {"F1Ss3", "\x1bOP", 3, TECLA_OUTRA, 0},
     {"F1Ss3ComShift", "\x1bO2P", 4, TECLA_OUTRA, 0},
     {"F1Ss3ComParametros", "\x1bO1;2P", 6, TECLA_OUTRA, 0},
@@ -63,13 +66,14 @@ const Caso kCasos[] = {
 };
 
 std::string nome(const testing::TestParamInfo<Caso> &i) { return i.param.nome; }
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nome; }
 
 class Decodifica : public testing::TestWithParam<Caso> {};
 
 TEST_P(Decodifica, UmaTeclaInteira) {
   const Caso &c = GetParam();
   const unsigned char *p = (const unsigned char *)c.bytes.data();
-  Tecla t;
+  Tecla t = {-1, -1};  // whatever the caller held: every answer sets both
   EXPECT_EQ(decodifica_tecla(p, (int)c.bytes.size(), 1, &t), c.tomados);
   EXPECT_EQ(t.tipo, c.tipo);
   EXPECT_EQ(t.alt, c.alt);

@@ -102,7 +102,10 @@ TEST_F(Tela, RolaAbaixoDaUltimaLinha) {
 // its own text, the new bottom row is blank, and each row leaves in order.
 TEST_F(Tela, MuitasRolagensMantemCadaLinha) {
   const int total = 3 * TELA_LINHAS + 7;
-  for (int k = 0; k < total; k++) poe((k ? "\n" : "") + std::string(k % 80 + 1, (char)('a' + k % 26)));
+  for (int k = 0; k < total; k++) {
+    if (k) poe("\n");
+    poe(std::string(k % 80 + 1, (char)('a' + k % 26)));
+  }
   ASSERT_EQ((int)roladas.size(), total - TELA_LINHAS);
   for (int k = 0; k < (int)roladas.size(); k++)
     ASSERT_EQ(roladas[k], std::string(k % 80 + 1, (char)('a' + k % 26))) << "row " << k;

@@ -25,7 +25,6 @@
 #include "console/editor.h"
 #include "console/largura.h"
 #include "console/teclas.h"
-#include "fuzz/conhecidas.h"
 #include "fuzz/confere.h"
 
 namespace {
@@ -80,17 +79,6 @@ int unidades(const Linha &l, int *inicios) {
   return n;
 }
 
-// The cursor is inside a character of two to four bytes shown as it is.
-bool dentro_de_caracter(const Linha &l, const int *inicios, int n) {
-  for (int k = 0; k < n; k++) {
-    if (!(inicios[k] < l.cursor && l.cursor < inicios[k + 1])) continue;
-    Unidade u;
-    unidade_em((const unsigned char *)l.texto + inicios[k], l.tamanho - inicios[k], 0, &u);
-    return !u.notacao && !u.tabulacao && u.bytes >= 2;
-  }
-  return false;
-}
-
 // The unit steps from the cursor (or, with `todas`, from every unit) agree
 // with the units as shown. Every unit costs a walk from the start of the line,
 // so they are all checked only for the line the input ends with.
@@ -109,10 +97,7 @@ void confere_linha(const Linha &l, bool todas) {
   }
   confere(linha_unidade_depois(&l, l.tamanho) == l.tamanho);
   confere(linha_unidade_antes(&l, 0) == 0);
-  if (!cursor_no_inicio) {
-    confere(kCursorDentroDeCaracter && dentro_de_caracter(l, inicios, n));  // conhecidas.h
-    confere(linha_unidade_antes(&l, l.cursor) < l.cursor && linha_unidade_depois(&l, l.cursor) > l.cursor);
-  }
+  confere(cursor_no_inicio);
 }
 
 // The bytes of a key that the editor acts on instead of putting them in.
@@ -130,7 +115,6 @@ bool de_edicao(const Tecla &t, const unsigned char *b, int n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
-  if (parametro_transborda(dados, tamanho)) return -1;
   // Each input starts from the same history, whatever the inputs before it
   // left: HISTORICO_ENTRADAS lines of its own push every older one out.
   for (int e = 0; e < HISTORICO_ENTRADAS; e++) {
@@ -148,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
 
   int k = 0, n = (int)tamanho;
   while (k < n) {
-    Tecla t = {-1, -1};  // what the decoder may leave unset (conhecidas.h) is the same every run
+    Tecla t = {-1, -1};
     int r = decodifica_tecla(dados + k, n - k, 1, &t);
     confere(r >= 1 && r <= n - k);
     const unsigned char *b = dados + k;
@@ -194,9 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
       }
     }
 
-    // Text goes in whole at the cursor, or not at all.
+    // Text goes in whole at the cursor, or not at all; the cursor goes after
+    // it (after the character it makes with the bytes that follow it, if any).
     if (antes.tamanho + r <= EDITOR_BYTES) {
-      confere(l.tamanho == antes.tamanho + r && l.cursor == antes.cursor + r);
+      int depois = 0;
+      while (depois < antes.cursor + r) depois = linha_unidade_depois(&l, depois);
+      confere(l.tamanho == antes.tamanho + r && l.cursor == depois);
       confere(memcmp(l.texto, antes.texto, antes.cursor) == 0);
       confere(memcmp(l.texto + antes.cursor, b, r) == 0);
       confere(memcmp(l.texto + antes.cursor + r, antes.texto + antes.cursor, antes.tamanho - antes.cursor) == 0);

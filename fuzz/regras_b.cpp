@@ -25,6 +25,17 @@
 
 namespace {
 
+// Rows of combinations a page holds on the 80x25 screen of a transcript.
+const int kPorPagina = linhas_por_pagina(TELA_LINHAS);
+
+// The model's cell at 0-based (linha, coluna).
+Celula celula_em(int linha, int coluna) {
+  Celula c;
+  tela_celula(linha, coluna, &c);
+  return c;
+}
+
+
 bool letra(int b) { return b >= 'a' && b <= 'z'; }
 bool em(int b, const char *lista) { return b != 0 && strchr(lista, b) != nullptr; }
 
@@ -67,7 +78,8 @@ std::string linha_da_tela(int y) {
 // The cell at 1-based (coluna, linha) of the model shows the one character `ch`,
 // or nothing when `ch` is 0.
 bool celula_mostra(int coluna, int linha, char ch) {
-  const Celula *c = tela_celula_em(linha - 1, coluna - 1);
+  const Celula c_celula = celula_em(linha - 1, coluna - 1);
+      const Celula *c = &c_celula;
   if (ch == 0) return c->tamanho == 0 || (c->tamanho == 1 && c->bytes[0] == ' ');
   return c->tamanho == 1 && c->bytes[0] == ch && c->tipo == CELULA_SIMPLES;
 }
@@ -87,9 +99,9 @@ void confere_pagina(int p, bool ultima) {
     confere(celula_mostra(2 * j + 2, 3, (char)(fatores_esperados[j] - 'a' + 'A')));
     confere(celula_mostra(2 * j + 1, 3, 0));
   }
-  int primeira = p * LINHAS_POR_PAGINA;
-  int fim = primeira + LINHAS_POR_PAGINA < linhas_tabela ? primeira + LINHAS_POR_PAGINA : linhas_tabela;
-  for (int r = primeira; r < primeira + LINHAS_POR_PAGINA; r++) {
+  int primeira = p * kPorPagina;
+  int fim = primeira + kPorPagina < linhas_tabela ? primeira + kPorPagina : linhas_tabela;
+  for (int r = primeira; r < primeira + kPorPagina; r++) {
     int y = r - primeira + 5;
     for (int j = 0; j < num_fatores; j++) {
       confere(celula_mostra(2 * j + 2, y, r < fim ? valor_esperado(r, j) : 0));
@@ -103,7 +115,7 @@ void confere_pagina(int p, bool ultima) {
 }
 
 int vira_pagina() {
-  confere(pagina * LINHAS_POR_PAGINA + LINHAS_POR_PAGINA < linhas_tabela);  // never after the last
+  confere(pagina * kPorPagina + kPorPagina < linhas_tabela);  // never after the last
   confere_pagina(pagina, false);
   pagina++;
   paginas_vistas++;
@@ -192,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     confere(linha_da_tela(4) == "Tabela grande demais para exibir: no maximo 9 fatores");
     return 0;
   }
-  int paginas = (linhas_tabela + LINHAS_POR_PAGINA - 1) / LINHAS_POR_PAGINA;
+  int paginas = (linhas_tabela + kPorPagina - 1) / kPorPagina;
   if (parar_na_virada && paginas > 1) {
     confere(inteira == 0 && paginas_vistas == 1);
     return 0;
@@ -205,9 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     std::string depois = cabeca.size() > (size_t)(2 * num_fatores + 2) ? cabeca.substr(2 * num_fatores + 2) : "";
     bool sem_leitura = depois == "Sem resultado: nao forma uma expressao";
     confere(sem_leitura || depois == std::string(s, n));
-    int primeira = (paginas - 1) * LINHAS_POR_PAGINA;
+    int primeira = (paginas - 1) * kPorPagina;
     for (int r = primeira; r < linhas_tabela; r++) {
-      const Celula *v = tela_celula_em(r - primeira + 4, 2 * num_fatores + 2);
+      const Celula v_celula = celula_em(r - primeira + 4, 2 * num_fatores + 2);
+      const Celula *v = &v_celula;
       if (sem_leitura)
         confere(v->tamanho == 0);
       else

@@ -14,7 +14,6 @@
 #include <string.h>
 
 #include "console/teclas.h"
-#include "fuzz/conhecidas.h"
 #include "fuzz/confere.h"
 
 namespace {
@@ -31,10 +30,9 @@ int decodifica(const unsigned char *p, int n, int completo, Tecla *t) {
 
 bool iguais(const Tecla &a, const Tecla &b) { return a.tipo == b.tipo && a.alt == b.alt; }
 
-// A kind and Alt set; the kind left unset only by the known fault (conhecidas.h).
-bool tecla_valida(const Tecla &t, const unsigned char *p, int r, int n) {
-  bool tipo = (t.tipo >= TECLA_TEXTO && t.tipo <= TECLA_OUTRA) || (t.tipo == -1 && tipo_esquecido(p, r, n));
-  return tipo && (t.alt == 0 || t.alt == 1);
+// A kind and Alt set.
+bool tecla_valida(const Tecla &t) {
+  return t.tipo >= TECLA_TEXTO && t.tipo <= TECLA_OUTRA && (t.alt == 0 || t.alt == 1);
 }
 
 // Could the bytes grow into a longer key? Some next byte gives one past n; or,
@@ -61,18 +59,17 @@ bool pode_crescer(const unsigned char *p, int n, int mais = 3) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   int n = tamanho > TECLA_MAX_BYTES * 4 ? TECLA_MAX_BYTES * 4 : (int)tamanho;
-  if (parametro_transborda(dados, n)) return -1;
 
   // The key at the head of the input.
   Tecla com, sem;
   int r_com = decodifica(dados, n, 1, &com);
-  confere(r_com >= 1 && r_com <= n && tecla_valida(com, dados, r_com, n));
+  confere(r_com >= 1 && r_com <= n && tecla_valida(com));
   int r_sem = decodifica(dados, n, 0, &sem);
   confere(r_sem >= 0 && r_sem <= n);
   if (r_sem == 0) {
     confere(pode_crescer(dados, n));
   } else {
-    confere(tecla_valida(sem, dados, r_sem, n));
+    confere(tecla_valida(sem));
     confere(r_sem == r_com && iguais(sem, com));
   }
   // Cut right after it, the same key. (Only its length and kind: ESC [ followed
@@ -90,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     Tecla t;
     int r = decodifica(dados + k, n - k, 0, &t);
     if (r == 0) r = decodifica(dados + k, n - k, 1, &t);
-    confere(r >= 1 && r <= n - k && tecla_valida(t, dados + k, r, n - k));
+    confere(r >= 1 && r <= n - k && tecla_valida(t));
     k += r;
   }
   confere(k == n);

@@ -40,6 +40,14 @@
 
 namespace {
 
+// The model's cell at 0-based (linha, coluna).
+Celula celula_em(int linha, int coluna) {
+  Celula c;
+  tela_celula(linha, coluna, &c);
+  return c;
+}
+
+
 std::string escrito;  // everything written to the terminal in this run
 
 // ---- bytes in, code points out
@@ -147,7 +155,8 @@ void relata() {
     for (int x = 0; x < colunas; x++) {
       VTermScreenCell v;
       vterm_screen_get_cell(vterm_obtain_screen(vt), VTermPos{y, x}, &v);
-      const Celula *m = tela_celula_em(y, x);
+      const Celula m_celula = celula_em(y, x);
+      const Celula *m = &m_celula;
       uint32_t cp = 0;
       if (m->tamanho) decodifica_utf8((const unsigned char *)m->bytes, m->tamanho, &cp);
       if (!(cp == v.chars[0] || (cp == ' ' && v.chars[0] == 0) || (cp == 0 && v.chars[0] == ' ')) &&
@@ -212,12 +221,13 @@ void compara() {
   VTermScreen *tela = vterm_obtain_screen(vt);
   for (int y = 0; y < linhas; y++) {
     for (int x = 0; x < colunas; x++) {
-      const Celula *m = tela_celula_em(y, x);
+      const Celula m_celula = celula_em(y, x);
+      const Celula *m = &m_celula;
       VTermScreenCell v;
       vterm_screen_get_cell(tela, VTermPos{y, x}, &v);
       if (m->tipo == CELULA_METADE) {
         // The right half of a wide character.
-        confere(x > 0 && tela_celula_em(y, x - 1)->tipo == CELULA_LARGA);
+        confere(x > 0 && celula_em(y, x - 1).tipo == CELULA_LARGA);
         confere(v.chars[0] == (uint32_t)-1 || v.chars[0] == 0);
         continue;
       }
@@ -244,7 +254,7 @@ void compara() {
   if (coluna == colunas) {
     // libvterm keeps a cursor that waits to wrap after a wide character on the
     // wide character's first column, where other terminals keep it on the last.
-    int ultima = tela_celula_em(linha, colunas - 1)->tipo == CELULA_METADE ? colunas - 2 : colunas - 1;
+    int ultima = celula_em(linha, colunas - 1).tipo == CELULA_METADE ? colunas - 2 : colunas - 1;
     confere(pos.col == ultima && espera_quebra());
   } else {
     confere(pos.col == coluna);

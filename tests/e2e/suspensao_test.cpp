@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, Suspensao,
 class SegundoPlano : public Suspensao {};
 
 TEST_P(SegundoPlano, KillEncerraOJobParado) {
-  const auto &[p, quando, shell] = GetParam();
+  // Named references, not a structured binding: lambdas below capture them.
+  const Programa &p = std::get<0>(GetParam());
+  const Quando quando = std::get<1>(GetParam());
   t.envia(programa(p.nome) + "\n");
   ASSERT_TRUE(espera_prompt(t, p));
   ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
