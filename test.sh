@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 # the package, dpkg-dev computes the package's dependencies; clang and its
 # runtime (sanitizers, libFuzzer) build the sanitized suite and the fuzz targets.
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
-  coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev
+  coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
+  clang-format clang-tidy
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"
@@ -27,3 +28,10 @@ configura test.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVERUM_TESTS=OFF -DVE
   -DVERUM_HARDENING=OFF
 cmake --build build-fuzz -j "$(nproc)"
 fuzz/roda.sh build-fuzz "${VERUM_FUZZ_SEGUNDOS:-20}"
+
+# The layout of every source (.clang-format) and the static checks
+# (.clang-tidy), over every source the builds compile.
+git ls-files -z '*.cpp' '*.h' 2>/dev/null | grep -zv '\.inc$' | xargs -0 -r clang-format --dry-run --Werror
+configura test.sh build-tidy -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DVERUM_TESTS=ON -DVERUM_FUZZ=ON -DVERUM_HARDENING=OFF
+run-clang-tidy -p build-tidy -quiet -j "$(nproc)" "$PWD/(apps|bench|charrules|comum|console|fuzz|neighbourrules|tests)/.*\.cpp$"

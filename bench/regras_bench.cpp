@@ -26,7 +26,8 @@ void CaracteresDeUmaSentencaLonga(benchmark::State &estado) {
     paraberto = parfechado = 0;
     int16_t n = (int16_t)strlen(tx_expressao);
     int8_t retorno = 1;
-    for (int16_t k = 0; k < n && retorno == 1; k++) retorno = validaexp(tx_expressao[k], k, tx_expressao);
+    for (int16_t k = 0; k < n && retorno == 1; k++)
+      retorno = validaexp(tx_expressao[k], k, tx_expressao);
     benchmark::DoNotOptimize(retorno);
   }
 }

@@ -87,11 +87,16 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
 
 int16_t lugarerro(int codigo, int16_t i, int16_t tamanho) {
   int adiante;
-  if (codigo == 0 || codigo == 2) adiante = 0;
-  else if (codigo >= 4 && codigo <= 9) adiante = 1;
-  else if (codigo == 10) adiante = 2;
-  else if (codigo == 11) adiante = 3;
-  else return -1;
+  if (codigo == 0 || codigo == 2)
+    adiante = 0;
+  else if (codigo >= 4 && codigo <= 9)
+    adiante = 1;
+  else if (codigo == 10)
+    adiante = 2;
+  else if (codigo == 11)
+    adiante = 3;
+  else
+    return -1;
   int lugar = i + adiante;
   return (int16_t)(lugar > tamanho ? tamanho : lugar);
 }

@@ -35,9 +35,9 @@ inline std::string escrita(const Leitura &leitura, const char *nomes, const Graf
     if (pilha.size() < 2) return "(programa sem operando)";
     std::string b = pilha.back();
     pilha.pop_back();
-    const char *c = s.peca == PECA_E         ? g.e
-                    : s.peca == PECA_OU      ? g.ou
-                    : s.peca == PECA_IMPLICA ? g.implica
+    const char *c = s.peca == PECA_E          ? g.e
+                    : s.peca == PECA_OU       ? g.ou
+                    : s.peca == PECA_IMPLICA  ? g.implica
                     : s.peca == PECA_EQUIVALE ? g.equivale
                                               : "?";
     pilha.back() = "(" + pilha.back() + c + b + ")";

@@ -16,31 +16,36 @@ void uso(const Identidade *p, FILE *f) {
 }
 
 void ajuda(const Identidade *p) {
-  printf("%s: confere a forma de sentencas da logica proposicional e mostra\n"
-         "a tabela verdade dos seus fatores.\n\n",
-         p->nome);
+  printf(
+      "%s: confere a forma de sentencas da logica proposicional e mostra\n"
+      "a tabela verdade dos seus fatores.\n\n",
+      p->nome);
   uso(p, stdout);
   if (p->desenho_b)
-    printf("\nFatores: as letras minusculas a a z.\n"
-           "Conectivos: & (e), | (ou), > (implica), = (equivalente),\n"
-           "            ! (negacao, depois do que nega).\n");
+    printf(
+        "\nFatores: as letras minusculas a a z.\n"
+        "Conectivos: & (e), | (ou), > (implica), = (equivalente),\n"
+        "            ! (negacao, depois do que nega).\n");
   else
-    printf("\nFatores: as letras A a Z, maiusculas ou minusculas.\n"
-           "Conectivos: & (e), | (ou), -> (implica), <-> (equivalente),\n"
-           "            ' (negacao, depois do que nega).\n");
-  printf("Cada %s digitada e uma sentenca, de no maximo %i caracteres.\n"
-         "Depois de cada resposta, qualquer tecla continua.\n",
-         p->le_palavras ? "palavra" : "linha", SENTENCA_MAXIMO);
+    printf(
+        "\nFatores: as letras A a Z, maiusculas ou minusculas.\n"
+        "Conectivos: & (e), | (ou), -> (implica), <-> (equivalente),\n"
+        "            ' (negacao, depois do que nega).\n");
+  printf(
+      "Cada %s digitada e uma sentenca, de no maximo %i caracteres.\n"
+      "Depois de cada resposta, qualquer tecla continua.\n",
+      p->le_palavras ? "palavra" : "linha", SENTENCA_MAXIMO);
   fputs(p->desenho_b ? "Uma sentenca que comeca com fim encerra o programa.\n"
                      : "Uma sentenca que comeca com FIM, em qualquer caixa, encerra o programa.\n",
         stdout);
-  printf("\nOpcoes:\n"
-         "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"
-         "  -p, --posicao    uma sentenca rejeitada e mostrada com ^ sob o erro\n"
-         "  -h, --help       mostra esta ajuda e termina\n"
-         "  -V, --version    mostra a versao e termina\n"
-         "\nMais em: man %s\n",
-         p->nome);
+  printf(
+      "\nOpcoes:\n"
+      "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"
+      "  -p, --posicao    uma sentenca rejeitada e mostrada com ^ sob o erro\n"
+      "  -h, --help       mostra esta ajuda e termina\n"
+      "  -V, --version    mostra a versao e termina\n"
+      "\nMais em: man %s\n",
+      p->nome);
 }
 
 // The answer to --help or --version is complete only once it is written.
@@ -70,11 +75,16 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
     if (strcmp(a, "--") == 0) {
       fim_das_opcoes = 1;
     } else if (a[1] == '-') {
-      if (strcmp(a, "--resultado") == 0) opcoes->resultado = 1;
-      else if (strcmp(a, "--posicao") == 0) opcoes->posicao = 1;
-      else if (strcmp(a, "--help") == 0) return ajuda(programa), escrito(programa);
-      else if (strcmp(a, "--version") == 0) return versao(programa), escrito(programa);
-      else return recusa(programa, a, "opcao desconhecida");
+      if (strcmp(a, "--resultado") == 0)
+        opcoes->resultado = 1;
+      else if (strcmp(a, "--posicao") == 0)
+        opcoes->posicao = 1;
+      else if (strcmp(a, "--help") == 0)
+        return ajuda(programa), escrito(programa);
+      else if (strcmp(a, "--version") == 0)
+        return versao(programa), escrito(programa);
+      else
+        return recusa(programa, a, "opcao desconhecida");
     } else {
       for (const char *c = a + 1; *c; c++) {
         switch (*c) {

@@ -9,9 +9,9 @@ struct Opcoes {
 
 // What a program is, for its help text.
 struct Identidade {
-  const char *nome;   // "verum4", ...
-  int desenho_b;      // 0: character rules (verum4, verum4l, verum1); 1: verumb
-  int le_palavras;    // verum4: one word at a time
+  const char *nome;  // "verum4", ...
+  int desenho_b;     // 0: character rules (verum4, verum4l, verum1); 1: verumb
+  int le_palavras;   // verum4: one word at a time
 };
 
 // Reads argv[1..argc-1] into `*opcoes` (zeroed first). Short options may be

@@ -32,6 +32,7 @@ Resposta le(const Identidade &programa, const std::vector<std::string> &argument
   std::vector<std::string> copia = {programa.nome};
   copia.insert(copia.end(), argumentos.begin(), argumentos.end());
   std::vector<char *> argv;
+  argv.reserve(copia.size() + 1);
   for (std::string &a : copia) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -83,9 +84,17 @@ const Caso casos[] = {
     {"LongaComValor", {"--help=1"}, USO, 0, 0, "verum4l: opcao desconhecida: --help=1"},
     {"LongaAbreviada", {"--res"}, USO, 0, 0, "verum4l: opcao desconhecida: --res"},
     {"Arquivo", {"lista.txt"}, USO, 0, 0, "verum4l: argumento inesperado: lista.txt"},
-    {"ArquivoDepoisDeOpcao", {"-r", "lista.txt"}, USO, 0, 0,
+    {"ArquivoDepoisDeOpcao",
+     {"-r", "lista.txt"},
+     USO,
+     0,
+     0,
      "verum4l: argumento inesperado: lista.txt"},
-    {"ArquivoAntesDeAjuda", {"lista.txt", "--help"}, USO, 0, 0,
+    {"ArquivoAntesDeAjuda",
+     {"lista.txt", "--help"},
+     USO,
+     0,
+     0,
      "verum4l: argumento inesperado: lista.txt"},
     {"Hifen", {"-"}, USO, 0, 0, "verum4l: argumento inesperado: -"},
     {"Vazio", {""}, USO, 0, 0, "verum4l: argumento inesperado: "},

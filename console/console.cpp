@@ -11,8 +11,8 @@
 #include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
-#include "console/tela.h"
 #include "console/teclado.h"
+#include "console/tela.h"
 #include "console/terminal.h"
 
 namespace {

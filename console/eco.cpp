@@ -17,7 +17,7 @@ namespace {
 // start), so they stay right when the screen scrolls under the line.
 long inicio_linha;
 int inicio_coluna;
-long fim_linha;   // where the drawing before this one ended
+long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
 
 long absoluta(int linha) { return linha + tela_roladas(); }
@@ -128,7 +128,8 @@ void posicao(const Linha *l, int n, int *linha, int *coluna) {
     unidade_em(p + k, n - k, 1, &u);
     k += u.bytes;
     if (u.tabulacao) {
-      if (x < largura_eco) x = (x / 8 + 1) * 8 < largura_eco - 1 ? (x / 8 + 1) * 8 : largura_eco - 1;
+      if (x < largura_eco)
+        x = (x / 8 + 1) * 8 < largura_eco - 1 ? (x / 8 + 1) * 8 : largura_eco - 1;
       continue;
     }
     int partes = u.notacao ? u.tamanho_mostra : 1;

@@ -8,10 +8,10 @@ namespace {
 
 char historico[HISTORICO_BYTES];
 int inicio_entrada[HISTORICO_ENTRADAS], tamanho_entrada[HISTORICO_ENTRADAS];
-int entradas;        // kept, oldest first
-int historico_fim;   // first free byte of `historico`
-int passeio;         // 0: the line being typed; k: the k-th most recent entry
-Linha rascunho;      // the line being typed, kept aside during a walk
+int entradas;       // kept, oldest first
+int historico_fim;  // first free byte of `historico`
+int passeio;        // 0: the line being typed; k: the k-th most recent entry
+Linha rascunho;     // the line being typed, kept aside during a walk
 
 int unidade(const Linha *l, int pos) {
   Unidade u;
@@ -87,23 +87,17 @@ int linha_unidade_antes(const Linha *l, int pos) {
   return antes;
 }
 
-int linha_unidade_depois(const Linha *l, int pos) { return pos < l->tamanho ? pos + unidade(l, pos) : pos; }
+int linha_unidade_depois(const Linha *l, int pos) {
+  return pos < l->tamanho ? pos + unidade(l, pos) : pos;
+}
 
 int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Controles *c) {
   if (t->alt) return EDICAO_SEGUE;
   switch (t->tipo) {
-    case TECLA_ESQUERDA:
-      l->cursor = linha_unidade_antes(l, l->cursor);
-      return EDICAO_SEGUE;
-    case TECLA_DIREITA:
-      l->cursor = linha_unidade_depois(l, l->cursor);
-      return EDICAO_SEGUE;
-    case TECLA_INICIO:
-      l->cursor = 0;
-      return EDICAO_SEGUE;
-    case TECLA_FIM:
-      l->cursor = l->tamanho;
-      return EDICAO_SEGUE;
+    case TECLA_ESQUERDA: l->cursor = linha_unidade_antes(l, l->cursor); return EDICAO_SEGUE;
+    case TECLA_DIREITA: l->cursor = linha_unidade_depois(l, l->cursor); return EDICAO_SEGUE;
+    case TECLA_INICIO: l->cursor = 0; return EDICAO_SEGUE;
+    case TECLA_FIM: l->cursor = l->tamanho; return EDICAO_SEGUE;
     case TECLA_APAGA:
       remove_bytes(l, l->cursor, linha_unidade_depois(l, l->cursor));
       return EDICAO_SEGUE;
@@ -119,10 +113,8 @@ int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Contr
       else
         carrega(l, passeio);
       return EDICAO_SEGUE;
-    case TECLA_TEXTO:
-      break;
-    default:
-      return EDICAO_SEGUE;
+    case TECLA_TEXTO: break;
+    default: return EDICAO_SEGUE;
   }
   if (n == 1) {
     int b = (unsigned char)bytes[0];
@@ -148,10 +140,10 @@ int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Contr
       return EDICAO_SEGUE;
     }
     switch (b) {
-      case 0x01: l->cursor = 0; return EDICAO_SEGUE;                                  // Ctrl-A
-      case 0x05: l->cursor = l->tamanho; return EDICAO_SEGUE;                         // Ctrl-E
-      case 0x02: l->cursor = linha_unidade_antes(l, l->cursor); return EDICAO_SEGUE;  // Ctrl-B
-      case 0x06: l->cursor = linha_unidade_depois(l, l->cursor); return EDICAO_SEGUE; // Ctrl-F
+      case 0x01: l->cursor = 0; return EDICAO_SEGUE;                                   // Ctrl-A
+      case 0x05: l->cursor = l->tamanho; return EDICAO_SEGUE;                          // Ctrl-E
+      case 0x02: l->cursor = linha_unidade_antes(l, l->cursor); return EDICAO_SEGUE;   // Ctrl-B
+      case 0x06: l->cursor = linha_unidade_depois(l, l->cursor); return EDICAO_SEGUE;  // Ctrl-F
     }
   }
   linha_insere(l, bytes, n);
@@ -174,6 +166,4 @@ void historico_guarda(const char *texto, int n) {
 
 void historico_recomeca() { passeio = 0; }
 
-void historico_esquece() {
-  entradas = historico_fim = passeio = 0;
-}
+void historico_esquece() { entradas = historico_fim = passeio = 0; }

@@ -6,8 +6,8 @@
 #include "console/teclas.h"
 
 enum {
-  EDITOR_BYTES = 512,         // longest line kept; what comes after it is dropped
-  HISTORICO_BYTES = 8192,     // room for the sentences typed in this run
+  EDITOR_BYTES = 512,      // longest line kept; what comes after it is dropped
+  HISTORICO_BYTES = 8192,  // room for the sentences typed in this run
   HISTORICO_ENTRADAS = 128,
 };
 

@@ -3,6 +3,7 @@
 #include "console/editor.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <string>
 
@@ -80,7 +81,11 @@ const Caso kCasos[] = {
     // Bytes put in, or brought together by a removal, that make one character
     // with the bytes across the cursor: the cursor goes after that character.
     {"InsercaoQueFormaUmCaracter", "\x87\x01\xc3", {"\xc3\x87", 2, EDICAO_SEGUE}},
-    {"RemocaoQueFormaUmCaracter", "\xe2" "A" "\x82\xac" + ESQUERDA + ESQUERDA + "\x7f",
+    {"RemocaoQueFormaUmCaracter",
+     "\xe2"
+     "A"
+     "\x82\xac" +
+         ESQUERDA + ESQUERDA + "\x7f",
      {"\xe2\x82\xac", 3, EDICAO_SEGUE}},
     {"LiteralDeControle", "a\x16\x03", {"a\x03", 2, EDICAO_SEGUE}},
     {"LiteralDeApagar", "a\x16\x7f", {"a\x7f", 2, EDICAO_SEGUE}},
@@ -159,8 +164,9 @@ TEST_F(Historico, LinhaTrazidaPodeSerEditada) {
 TEST(HistoricoCheio, AsMaisAntigasSaem) {
   historico_esquece();
   for (int k = 0; k < HISTORICO_ENTRADAS + 10; k++) {
-    std::string s = "s" + std::to_string(k);
-    historico_guarda(s.data(), (int)s.size());
+    char s[16];
+    int n = snprintf(s, sizeof s, "s%d", k);
+    historico_guarda(s, n);
   }
   historico_recomeca();
   Linha l;

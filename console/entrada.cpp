@@ -4,8 +4,8 @@
 #include <string.h>
 
 #include "console/eco.h"
-#include "console/morte.h"
 #include "console/editor.h"
+#include "console/morte.h"
 #include "console/saida.h"
 #include "console/teclado.h"
 #include "console/teclas.h"
@@ -125,7 +125,8 @@ int entrada_enche(int espera_ms) {
   if (fim == (int)sizeof fila) return 1;  // full: what is there must be taken first
   saida_descarrega();
   // Bytes held back as the start of a paste mark are a key if nothing follows soon.
-  if (retidos > 0 && (espera_ms < 0 || espera_ms > ESPERA_SEQUENCIA_MS)) espera_ms = ESPERA_SEQUENCIA_MS;
+  if (retidos > 0 && (espera_ms < 0 || espera_ms > ESPERA_SEQUENCIA_MS))
+    espera_ms = ESPERA_SEQUENCIA_MS;
   int r = terminal_espera_leitura(0, espera_ms);
   if (r == ESPERA_TEMPO) {
     if (retidos == 0) return 0;
@@ -294,8 +295,10 @@ int edita(Linha *l) {
     }
     if (r < 0) {
       // End of input: a line being typed is done; an empty one is the end.
-      if (l->tamanho == 0) fim_da_entrada = 1;
-      else pronto = 1;
+      if (l->tamanho == 0)
+        fim_da_entrada = 1;
+      else
+        pronto = 1;
     }
   }
   terminal_modo(MODO_SAIDA);
@@ -344,7 +347,8 @@ int le_linha(char *destino, int tamanho) {
 int le_palavra(char *destino, int tamanho) {
   if (terminal_teclado() == TECLADO_ENTRADA) {
     for (;;) {
-      while (entregue_resta > 0 && espaco((unsigned char)entregue.texto[entregue_pos])) entregue_pos++, entregue_resta--;
+      while (entregue_resta > 0 && espaco((unsigned char)entregue.texto[entregue_pos]))
+        entregue_pos++, entregue_resta--;
       if (entregue_resta > 0) break;
       if (!edita(&entregue)) {
         destino[0] = 0;

@@ -125,8 +125,10 @@ void escreve(const char *formato, ...) {
       int n = 0;
       especificacao[n++] = '%';
       for (const char *f = inicio + 1; f < fim_flags && n < 8; f++) especificacao[n++] = *f;
-      if (largura_numero) n += snprintf(especificacao + n, sizeof especificacao - n, "%d", largura_numero);
-      if (precisao >= 0) n += snprintf(especificacao + n, sizeof especificacao - n, ".%d", precisao);
+      if (largura_numero)
+        n += snprintf(especificacao + n, sizeof especificacao - n, "%d", largura_numero);
+      if (precisao >= 0)
+        n += snprintf(especificacao + n, sizeof especificacao - n, ".%d", precisao);
       especificacao[n++] = letra;
       especificacao[n] = 0;
       return especificacao;
@@ -135,9 +137,7 @@ void escreve(const char *formato, ...) {
     char convertido[512];
     int tamanho = 0;
     switch (conversao) {
-      case '%':
-        saida_texto("%", 1);
-        break;
+      case '%': saida_texto("%", 1); break;
       case 's': {
         const char *s = va_arg(args, const char *);
         if (!s) s = "(null)";
@@ -160,7 +160,8 @@ void escreve(const char *formato, ...) {
         double v = va_arg(args, double);
         if (fim_flags == inicio + 1 && inteiro_exato(v)) {
           // A whole number (the counts): its digits, then the decimals' zeros.
-          tamanho = escreve_inteiro(convertido, (long long)v, precisao < 0 ? 6 : precisao, largura_numero);
+          tamanho = escreve_inteiro(convertido, (long long)v, precisao < 0 ? 6 : precisao,
+                                    largura_numero);
           break;
         }
         tamanho = snprintf(convertido, sizeof convertido, especifica('f'), v);
@@ -178,5 +179,3 @@ void escreve(const char *formato, ...) {
 void escreve_texto(const char *texto, int n) { saida_texto_de_entrada(texto, n); }
 
 int colunas_do_texto(const char *texto, int n) { return largura_texto(texto, n); }
-
-

@@ -21,8 +21,8 @@ int colunas_da_tela();
 // printf-style output at the cursor. Conversions: %c, %i and %d, %s, %lf (and
 // %f) with the usual flags, width ('*' too) and precision, and %%. The text
 // has no length limit. Every byte is shown in its safe form (see largura.h):
-// program texts are printable UTF-8 and '\n'. '\n' goes to column 1 of the next row; text wraps past the last column
-// and scrolls below the last row. Output is gathered and reaches standard
+// program texts are printable UTF-8 and '\n'. '\n' goes to column 1 of the next row; text wraps
+// past the last column and scrolls below the last row. Output is gathered and reaches standard
 // output at the latest before the next input wait.
 void escreve(const char *formato, ...) __attribute__((format(printf, 1, 2)));
 

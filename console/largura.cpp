@@ -1,6 +1,5 @@
 #include "console/largura.h"
 
-
 namespace {
 
 // Code points from U+00A0 on that do not take one cell, in order.

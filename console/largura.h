@@ -27,12 +27,12 @@ int largura_caracter(uint32_t cp);
 // One unit of shown text: what one character (or one byte that is not part of
 // a character) of input looks like.
 struct Unidade {
-  int bytes;            // input bytes it stands for (1 to 4)
-  char mostra[8];       // the bytes shown: the character itself, "^X" or "M-..."
-  int tamanho_mostra;   // 1 to 4 (a character), 2 ("^X") or 3 to 4 ("M-x", "M-^X")
-  int largura;          // cells: 0 to 2 for a character, its length for notation
-  int tabulacao;        // a tab to be shown as a move to the next tab stop
-  int notacao;          // shown as "^X" or "M-..." (cells of plain ASCII)
+  int bytes;           // input bytes it stands for (1 to 4)
+  char mostra[8];      // the bytes shown: the character itself, "^X" or "M-..."
+  int tamanho_mostra;  // 1 to 4 (a character), 2 ("^X") or 3 to 4 ("M-x", "M-^X")
+  int largura;         // cells: 0 to 2 for a character, its length for notation
+  int tabulacao;       // a tab to be shown as a move to the next tab stop
+  int notacao;         // shown as "^X" or "M-..." (cells of plain ASCII)
 };
 
 // The unit at p[0..n) (n >= 1). A tab is a tab-stop move when `tab_salta` is

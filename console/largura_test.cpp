@@ -22,15 +22,17 @@ TEST_F(Largura, SequenciasUtf8) {
       {"\xc3\xa9", 2, 0xE9},
       {"\xe2\x82\xac", 3, 0x20AC},
       {"\xf0\x9f\x98\x80", 4, 0x1F600},
-      {"\xc3", -1, 0},              // cut off
+      {"\xc3", -1, 0},  // cut off
       {"\xe2\x82", -1, 0},
-      {"\xc3" "a", 0, 0},           // a continuation missing
-      {"\xc0\xaf", 0, 0},           // overlong "/"
-      {"\xe0\x80\xaf", 0, 0},       // overlong
-      {"\xed\xa0\x80", 0, 0},       // a surrogate
-      {"\xf4\x90\x80\x80", 0, 0},   // past U+10FFFF
+      {"\xc3"
+       "a",
+       0, 0},                      // a continuation missing
+      {"\xc0\xaf", 0, 0},          // overlong "/"
+      {"\xe0\x80\xaf", 0, 0},      // overlong
+      {"\xed\xa0\x80", 0, 0},      // a surrogate
+      {"\xf4\x90\x80\x80", 0, 0},  // past U+10FFFF
       {"\xf5\x80\x80\x80", 0, 0},
-      {"\x80", 0, 0},               // a lone continuation byte
+      {"\x80", 0, 0},  // a lone continuation byte
       {"\xff", 0, 0},
   };
   for (const auto &c : casos) {
@@ -59,13 +61,15 @@ TEST_F(Largura, FormasSegurasDeCadaUnidade) {
       {"\t", 0, "^I", 1, 2},
       {"\n", 0, "^J", 1, 2},
       {"\xc3\xa9", 0, "\xc3\xa9", 2, 1},
-      {"\xe4\xb8\xad", 0, "\xe4\xb8\xad", 3, 2},      // wide
-      {"\xcc\x81", 0, "\xcc\x81", 2, 0},              // combining mark
-      {"\x9b", 0, "M-^[", 1, 4},                      // the 8-bit CSI
-      {"\xc2\x9b", 0, "M-B", 1, 3},                   // an encoded C1 control, byte by byte
+      {"\xe4\xb8\xad", 0, "\xe4\xb8\xad", 3, 2},  // wide
+      {"\xcc\x81", 0, "\xcc\x81", 2, 0},          // combining mark
+      {"\x9b", 0, "M-^[", 1, 4},                  // the 8-bit CSI
+      {"\xc2\x9b", 0, "M-B", 1, 3},               // an encoded C1 control, byte by byte
       {"\xff", 0, "M-^?", 1, 4},
-      {"\xc3" "a", 0, "M-C", 1, 3},                   // a lead without its continuation
-      {"\xa9", 0, "M-)", 1, 3},                       // a stray continuation byte
+      {"\xc3"
+       "a",
+       0, "M-C", 1, 3},          // a lead without its continuation
+      {"\xa9", 0, "M-)", 1, 3},  // a stray continuation byte
   };
   for (const auto &c : casos) {
     Unidade u;
@@ -99,7 +103,9 @@ TEST_F(Largura, ColunasAteUmByte) {
       {"a\xc3\xa9&b", 3, 2},
       {"\xe2\x82\xac\xe2\x82\xac&", 6, 2},
       {"\xa9\xa9&", 2, 6},
-      {"a\xe4\xb8\xad" "b", 4, 3},
+      {"a\xe4\xb8\xad"
+       "b",
+       4, 3},
   };
   for (const auto &c : casos)
     EXPECT_EQ(largura_texto(c.texto.data(), c.ate), c.colunas)

@@ -128,7 +128,9 @@ int tipo_da_celula(int linha, int coluna) {
   return c.tipo;
 }
 
-int largura_celula(const Celula *c) { return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1; }
+int largura_celula(const Celula *c) {
+  return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1;
+}
 
 // Writes the model's cell at (linha, coluna) and records that the terminal shows it.
 void desenha_celula(int linha, int coluna) {
@@ -137,7 +139,8 @@ void desenha_celula(int linha, int coluna) {
   junta_celula(&c);
   sombra_em(linha, coluna) = c;
   sombra_usada[sombra_fisica(linha)] = 1;
-  if (c.tipo == CELULA_LARGA && coluna + 1 < tela_largura()) tela_celula(linha, coluna + 1, &sombra_em(linha, coluna + 1));
+  if (c.tipo == CELULA_LARGA && coluna + 1 < tela_largura())
+    tela_celula(linha, coluna + 1, &sombra_em(linha, coluna + 1));
   cursor_coluna += largura_celula(&c);
   if (cursor_coluna >= tela_largura()) {
     cursor_coluna = tela_largura() - 1;
@@ -162,7 +165,8 @@ int digitos(int v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
 // Moves the terminal's cursor to (linha, coluna), 0-based, with the fewest bytes.
 void vai_para(int linha, int coluna) {
-  if (cursor_conhecido && !cursor_pendente && linha == cursor_linha && coluna == cursor_coluna) return;
+  if (cursor_conhecido && !cursor_pendente && linha == cursor_linha && coluna == cursor_coluna)
+    return;
 
   enum { POR_CUP, POR_LINHA, POR_RETORNO, POR_FRENTE, POR_TRAS };
   int melhor = POR_CUP;
@@ -235,7 +239,9 @@ void poe_cursor() {
 }
 
 // 1 when the terminal already shows the model's cell at (linha, coluna).
-int igual(int linha, int coluna) { return tela_celula_igual(linha, coluna, &sombra_em(linha, coluna)); }
+int igual(int linha, int coluna) {
+  return tela_celula_igual(linha, coluna, &sombra_em(linha, coluna));
+}
 
 // Brings the terminal up to date with the model.
 void desenha() {
@@ -382,7 +388,8 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   tela_ao_rolar(rola_terminal);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)
-    if (sombra_usada[y]) memset(sombra[y], 0, sizeof(Celula) * TELA_MAX_COLUNAS), sombra_usada[y] = 0;
+    if (sombra_usada[y])
+      memset(sombra[y], 0, sizeof(Celula) * TELA_MAX_COLUNAS), sombra_usada[y] = 0;
   sombra_primeira = 0;
   cursor_conhecido = 0;
   limpar_antes = 0;
@@ -403,19 +410,19 @@ void saida_limpa() {
 
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
-void saida_texto(const char *texto, int n) {
+void saida_texto(const char *texto, int tamanho) {
   // Printable ASCII and line ends, the bulk of every text, straight in.
-  int k = tela_texto_ascii(texto, n);
-  if (k < n) mostra(texto + k, n - k, 0, 1, 0);
+  int k = tela_texto_ascii(texto, tamanho);
+  if (k < tamanho) mostra(texto + k, tamanho - k, 0, 1, 0);
 }
 
-void saida_eco(const char *texto, int n) { mostra(texto, n, 0, 1, 0); }
+void saida_eco(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1, 0); }
 
-void saida_texto_de_entrada(const char *texto, int n) { mostra(texto, n, 0, 0, 0); }
+void saida_texto_de_entrada(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 0, 0); }
 
-void saida_eco_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 0); }
+void saida_eco_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0, 0); }
 
-void saida_registra_linha(const char *texto, int n) { mostra(texto, n, 1, 0, 1); }
+void saida_registra_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0, 1); }
 
 void saida_controle(const char *bytes, int n) {
   if (destino == SAIDA_TERMINAL) junta(bytes, n);

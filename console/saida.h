@@ -33,8 +33,8 @@ int saida_destino();
 typedef int (*saida_escritor_fn)(int fd, const char *p, int n);
 void saida_escritor(saida_escritor_fn fn);
 
-void saida_limpa();                       // clear screen, cursor to (1, 1)
-void saida_move(int coluna, int linha);   // 1-based; ignored off the screen
+void saida_limpa();                      // clear screen, cursor to (1, 1)
+void saida_move(int coluna, int linha);  // 1-based; ignored off the screen
 
 // Program text: '\n' starts the next row; every other byte is shown in its
 // safe form (see largura.h).
@@ -61,13 +61,13 @@ void saida_registra_linha(const char *texto, int tamanho);
 void saida_controle(const char *bytes, int n);
 
 void saida_descarrega();  // writes what is gathered (the terminal brought up to date first)
-void saida_repinta();     // terminal: draws the whole model again on the next update, cursor included
+void saida_repinta();  // terminal: draws the whole model again on the next update, cursor included
 // The terminal's size changed: the current screen is put again at the new size
 // and drawn whole.
 void saida_redimensiona(int linhas, int colunas);
 // Ends the current row when the cursor is not at its start (terminal only).
 void saida_termina_linha();
-void saida_final();       // transcript: the last screen; then writes what is gathered
+void saida_final();  // transcript: the last screen; then writes what is gathered
 
 // For the way out on a fatal signal: writes what is gathered (and the last
 // screen of a transcript) without ever blocking: what the output cannot take

@@ -51,7 +51,8 @@ class Terminal : public ::testing::Test {
       if (vt.linha(y + 1) != modelo) {
         if (certo) r = testing::AssertionFailure();
         certo = false;
-        r << "row " << y + 1 << ": model \"" << modelo << "\", terminal \"" << vt.linha(y + 1) << "\"\n";
+        r << "row " << y + 1 << ": model \"" << modelo << "\", terminal \"" << vt.linha(y + 1)
+          << "\"\n";
       }
     }
     int coluna = tela_coluna() < tela_largura() ? tela_coluna() : tela_largura() - 1;
@@ -145,7 +146,10 @@ TEST_F(Terminal, CaracteresLargosEAcentos) {
 
 TEST_F(Terminal, BytesDeControleNuncaChegamAoTerminal) {
   limpa_tela();
-  escreve_texto("a\x1b[2J\x9b" "b\x07", 8);
+  escreve_texto(
+      "a\x1b[2J\x9b"
+      "b\x07",
+      8);
   descarrega();
   EXPECT_TRUE(igual_ao_modelo());
   EXPECT_EQ(vt.linha(1), "a^[[2JM-^[b^G");

@@ -29,8 +29,10 @@ int tipo_pelo_final(unsigned char final, int parametro) {
     case 'F': return TECLA_FIM;
     case '~':
       switch (parametro) {
-        case 1: case 7: return TECLA_INICIO;
-        case 4: case 8: return TECLA_FIM;
+        case 1:
+        case 7: return TECLA_INICIO;
+        case 4:
+        case 8: return TECLA_FIM;
         case 3: return TECLA_APAGA;
       }
   }

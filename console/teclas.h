@@ -8,16 +8,16 @@
 #pragma once
 
 enum {
-  TECLA_TEXTO,     // a character or a single byte: the key's bytes are the text
-  TECLA_ESCAPE,    // Escape alone
+  TECLA_TEXTO,   // a character or a single byte: the key's bytes are the text
+  TECLA_ESCAPE,  // Escape alone
   TECLA_ESQUERDA,
   TECLA_DIREITA,
   TECLA_CIMA,
   TECLA_BAIXO,
-  TECLA_INICIO,    // Home
-  TECLA_FIM,       // End
-  TECLA_APAGA,     // Delete
-  TECLA_OUTRA,     // any other function or special key
+  TECLA_INICIO,  // Home
+  TECLA_FIM,     // End
+  TECLA_APAGA,   // Delete
+  TECLA_OUTRA,   // any other function or special key
 };
 
 struct Tecla {

@@ -24,7 +24,10 @@ const Caso kCasos[] = {
     {"EAgudo", "\xc3\xa9", 2, TECLA_TEXTO, 0},
     {"Euro", "\xe2\x82\xac", 3, TECLA_TEXTO, 0},
     {"Emoji", "\xf0\x9f\x98\x80", 4, TECLA_TEXTO, 0},
-    {"Utf8SemContinuacao", "\xc3" "a", 1, TECLA_TEXTO, 0},
+    {"Utf8SemContinuacao",
+     "\xc3"
+     "a",
+     1, TECLA_TEXTO, 0},
     {"ByteInvalido", "\xff", 1, TECLA_TEXTO, 0},
     {"EscapeSozinho", "\x1b", 1, TECLA_ESCAPE, 0},
     {"SetaParaCima", "\x1b[A", 3, TECLA_CIMA, 0},

@@ -13,7 +13,7 @@ namespace {
 struct Estado {
   short usado;
   short mista;
-  short buracos;  // cells never written may stand before `usado` (text put on by a move)
+  short buracos;            // cells never written may stand before `usado` (text put on by a move)
   short suja_de, suja_ate;  // cells changed since the row was last marked clean
 };
 
@@ -34,9 +34,9 @@ Linha linha_guardada(int f) {
 }
 
 int altura = TELA_LINHAS, largura = TELA_COLUNAS;
-int primeira;       // stored row that is screen row 0
-int coluna_atual;   // 0..largura; largura = wrap pending
-int linha_atual;    // 0..altura-1
+int primeira;      // stored row that is screen row 0
+int coluna_atual;  // 0..largura; largura = wrap pending
+int linha_atual;   // 0..altura-1
 int escrita;
 long roladas;
 tela_rolagem_fn ao_rolar;
@@ -45,7 +45,7 @@ tela_rolagem_fn ao_rolar;
 enum : char { OP_TEXTO = 'T', OP_CARACTER = 'C', OP_LINHA = 'N', OP_TAB = 'B', OP_MOVE = 'M' };
 char registro[1 << 16];
 int registro_usado;
-int registro_cheio;   // something did not fit: the record is no longer whole
+int registro_cheio;  // something did not fit: the record is no longer whole
 int registro_guardado;
 int registro_pausado;
 int repetindo;        // putting the record again: nothing is recorded, nothing scrolls out
@@ -171,7 +171,8 @@ int fim_da_linha(const Linha &l) {
 }  // namespace
 
 int celulas_iguais(const Celula *a, const Celula *b) {
-  return a->tamanho == b->tamanho && a->tipo == b->tipo && memcmp(a->bytes, b->bytes, a->tamanho) == 0;
+  return a->tamanho == b->tamanho && a->tipo == b->tipo &&
+         memcmp(a->bytes, b->bytes, a->tamanho) == 0;
 }
 
 void tela_dimensiona(int linhas_, int colunas) {
@@ -547,7 +548,8 @@ void tela_redimensiona(int linhas_, int colunas) {
       para_celulas(l);
       memcpy(l.celulas, guardadas[y], sizeof(Celula) * n);
       // A wide character cut in half by the new width is no character.
-      if (n > 0 && l.celulas[n - 1].tipo == CELULA_LARGA) memset(&l.celulas[n - 1], 0, sizeof(Celula));
+      if (n > 0 && l.celulas[n - 1].tipo == CELULA_LARGA)
+        memset(&l.celulas[n - 1], 0, sizeof(Celula));
       for (int x = 0; x < n; x++)
         if (l.celulas[x].tamanho) escrita = 1;
     }
@@ -585,9 +587,7 @@ void tela_redimensiona(int linhas_, int colunas) {
         p += 5;
         break;
       }
-      default:
-        p = registro_usado;
-        break;
+      default: p = registro_usado; break;
     }
   }
   escondido = 0;

@@ -25,8 +25,8 @@ enum {
 enum { CELULA_SIMPLES = 0, CELULA_LARGA = 1, CELULA_METADE = 2 };
 
 // One cell. A cell never written (or cleared) has no bytes; a blank written
-// is the character ' ', which the terminal is sent too. A character two cells wide stands in a CELULA_LARGA cell followed by a
-// CELULA_METADE cell that holds nothing.
+// is the character ' ', which the terminal is sent too. A character two cells wide stands in a
+// CELULA_LARGA cell followed by a CELULA_METADE cell that holds nothing.
 struct Celula {
   char bytes[CELULA_BYTES];
   unsigned char tamanho;

@@ -133,8 +133,11 @@ TEST_F(Tela, MovimentosForaDaTelaSaoIgnorados) {
 }
 
 TEST_F(Tela, LetraAcentuadaOcupaUmaColuna) {
-  poe("a\xc3\xa9" "b");
-  EXPECT_EQ(linha(0), "a\xc3\xa9" "b");
+  poe("a\xc3\xa9"
+      "b");
+  EXPECT_EQ(linha(0),
+            "a\xc3\xa9"
+            "b");
   EXPECT_EQ(tela_coluna(), 3);
   tela_move(1, 2);
   poe(std::string(79, 'x') + "\xc3\xa9");

@@ -13,27 +13,27 @@
 namespace {
 
 int teclado = TECLADO_NENHUM;
-int fd_teclas = -1;   // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
+int fd_teclas = -1;  // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
 int fd_eco = -1;
 int saida_tty;
 
 struct termios original;  // of fd_teclas, as found; written once
 struct termios modos[3];
 int modo_pedido = MODO_SAIDA;
-int modo_posto = -1;      // what the terminal is in, as far as this program set it; -1: as found
+int modo_posto = -1;  // what the terminal is in, as far as this program set it; -1: as found
 int linha_com_cr;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
-sigset_t bloqueados;       // the signals this program handles
-sigset_t mascara_original; // the mask found at start: the one used while waiting
+sigset_t bloqueados;        // the signals this program handles
+sigset_t mascara_original;  // the mask found at start: the one used while waiting
 int sighup_ignorado;
 
 volatile sig_atomic_t sinal_fatal;  // the first fatal signal that came
 volatile sig_atomic_t parar;        // SIGTSTP came
 volatile sig_atomic_t continuou;    // SIGCONT came
 volatile sig_atomic_t redimensionou;
-int redesenhar_tudo;      // a resume was dealt with: the screen must be drawn again
-int redesenhar_tamanho;   // the size changed: the screen must be put again at it
+int redesenhar_tudo;     // a resume was dealt with: the screen must be drawn again
+int redesenhar_tamanho;  // the size changed: the screen must be put again at it
 
 int (*redesenhar)(int);
 void (*morrer)(int, int);
@@ -142,7 +142,8 @@ void suspende() {
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
   int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
   if (primeiro_plano && fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_parar);
-  if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0) modo_posto = -1;
+  if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
+    modo_posto = -1;
   para(SIGTSTP, 0);
 }
 

@@ -15,10 +15,10 @@
 
 // What standard input and output are, found at start.
 enum {
-  TECLADO_NENHUM,    // standard input is no terminal and no terminal gives keys
-  TECLADO_ENTRADA,   // standard input is a terminal: lines and keys come from it
-  TECLADO_SO_TECLAS, // standard input is no terminal; keys come from the
-                     // controlling terminal (standard output is a terminal)
+  TECLADO_NENHUM,     // standard input is no terminal and no terminal gives keys
+  TECLADO_ENTRADA,    // standard input is a terminal: lines and keys come from it
+  TECLADO_SO_TECLAS,  // standard input is no terminal; keys come from the
+                      // controlling terminal (standard output is a terminal)
 };
 
 // Finds the terminals, saves their settings, installs the signal flags and
@@ -27,8 +27,8 @@ enum {
 // ignored. Returns one of TECLADO_*.
 int terminal_inicia();
 int terminal_teclado();
-int terminal_fd_teclas();    // where keys are read from, or -1
-int terminal_saida_tty();    // 1 when standard output is a terminal
+int terminal_fd_teclas();  // where keys are read from, or -1
+int terminal_saida_tty();  // 1 when standard output is a terminal
 // Where the line editor's echo goes when standard output is not a terminal
 // but the keyboard is: a descriptor on the keyboard's terminal, or -1.
 int terminal_fd_eco();

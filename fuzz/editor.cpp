@@ -104,9 +104,20 @@ void confere_linha(const Linha &l, bool todas) {
 bool de_edicao(const Tecla &t, const unsigned char *b, int n) {
   if (t.tipo != TECLA_TEXTO || t.alt) return true;
   if (n != 1) return false;
-  const int controles[] = {'\r', '\n', kControles.apaga, kControles.mata, kControles.apaga_palavra,
-                           kControles.fim, kControles.literal, kControles.interrompe, kControles.sai,
-                           kControles.suspende, 0x01, 0x02, 0x05, 0x06};
+  const int controles[] = {'\r',
+                           '\n',
+                           kControles.apaga,
+                           kControles.mata,
+                           kControles.apaga_palavra,
+                           kControles.fim,
+                           kControles.literal,
+                           kControles.interrompe,
+                           kControles.sai,
+                           kControles.suspende,
+                           0x01,
+                           0x02,
+                           0x05,
+                           0x06};
   for (int c : controles)
     if (b[0] == c) return true;
   return false;
@@ -155,9 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
           historico_recomeca();
           passeio = 0;
           break;
-        case EDICAO_LITERAL:
-          literal = 1;
-          break;
+        case EDICAO_LITERAL: literal = 1; break;
       }
       if (!t.alt && t.tipo == TECLA_CIMA && passeio < (int)guardadas.size()) {
         if (passeio == 0) rascunho = antes;
@@ -186,7 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
       confere(l.tamanho == antes.tamanho + r && l.cursor == depois);
       confere(memcmp(l.texto, antes.texto, antes.cursor) == 0);
       confere(memcmp(l.texto + antes.cursor, b, r) == 0);
-      confere(memcmp(l.texto + antes.cursor + r, antes.texto + antes.cursor, antes.tamanho - antes.cursor) == 0);
+      confere(memcmp(l.texto + antes.cursor + r, antes.texto + antes.cursor,
+                     antes.tamanho - antes.cursor) == 0);
     } else {
       confere(l.tamanho == antes.tamanho && l.cursor == antes.cursor && l.transbordou);
       confere(memcmp(l.texto, antes.texto, l.tamanho) == 0);

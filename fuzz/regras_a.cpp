@@ -18,7 +18,9 @@ namespace {
 
 // ---- the oracle
 
-unsigned char maiusculo(unsigned char b) { return b >= 'a' && b <= 'z' ? (unsigned char)(b - 32) : b; }
+unsigned char maiusculo(unsigned char b) {
+  return b >= 'a' && b <= 'z' ? (unsigned char)(b - 32) : b;
+}
 bool letra(int b) { return b >= 'A' && b <= 'Z'; }
 
 // What a kind of character asks: may it begin, may it end the sentence, and
@@ -27,10 +29,10 @@ bool letra(int b) { return b >= 'A' && b <= 'Z'; }
 enum Seguinte { NADA, FATOR_OU_ABRE, SO_FATOR, LISTA };
 struct Regra {
   bool comeca, termina;
-  int distancia;             // 0: no rule about what follows
-  bool ultimo_passa;         // the rule about what follows does not apply to the last character
+  int distancia;      // 0: no rule about what follows
+  bool ultimo_passa;  // the rule about what follows does not apply to the last character
   Seguinte seguinte;
-  const char *lista;         // LISTA: the characters allowed there
+  const char *lista;  // LISTA: the characters allowed there
   int codigo;
 };
 
@@ -89,7 +91,8 @@ int oraculo(const unsigned char *original, int n, int *onde) {
 int lugar_esperado(int codigo, int k, int n) {
   int distancia;
   switch (codigo) {
-    case 0: case 2: distancia = 0; break;
+    case 0:
+    case 2: distancia = 0; break;
     case 10: distancia = 2; break;
     case 11: distancia = 3; break;
     case 3: return -1;

@@ -17,11 +17,11 @@
 #include "console/escrita.h"
 #include "console/saida.h"
 #include "console/tela.h"
+#include "fuzz/confere.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/fatores.h"
 #include "neighbourrules/regras.h"
 #include "neighbourrules/tabela.h"
-#include "fuzz/confere.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ Celula celula_em(int linha, int coluna) {
   tela_celula(linha, coluna, &c);
   return c;
 }
-
 
 bool letra(int b) { return b >= 'a' && b <= 'z'; }
 bool em(int b, const char *lista) { return b != 0 && strchr(lista, b) != nullptr; }
@@ -79,7 +78,7 @@ std::string linha_da_tela(int y) {
 // or nothing when `ch` is 0.
 bool celula_mostra(int coluna, int linha, char ch) {
   const Celula c_celula = celula_em(linha - 1, coluna - 1);
-      const Celula *c = &c_celula;
+  const Celula *c = &c_celula;
   if (ch == 0) return c->tamanho == 0 || (c->tamanho == 1 && c->bytes[0] == ' ');
   return c->tamanho == 1 && c->bytes[0] == ch && c->tipo == CELULA_SIMPLES;
 }
@@ -199,7 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (num_fatores > GRADE_COLUNAS) {
     confere(inteira == 1 && paginas_vistas == 0);
     std::string cabecalho;
-    for (int j = 0; j < num_fatores; j++) cabecalho += std::string(" ") + (char)(fatores_esperados[j] - 'a' + 'A');
+    for (int j = 0; j < num_fatores; j++)
+      cabecalho += std::string(" ") + (char)(fatores_esperados[j] - 'a' + 'A');
     confere(linha_da_tela(0) == "TABELA VERDADE" && linha_da_tela(2) == cabecalho);
     confere(linha_da_tela(4) == "Tabela grande demais para exibir: no maximo 9 fatores");
     return 0;
@@ -214,7 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (com_coluna) {
     // The sentence, or the notice that it has no reading, from column 2c + 3.
     std::string cabeca = linha_da_tela(2);
-    std::string depois = cabeca.size() > (size_t)(2 * num_fatores + 2) ? cabeca.substr(2 * num_fatores + 2) : "";
+    const size_t coluna = 2 * (size_t)num_fatores + 2;
+    std::string depois = cabeca.size() > coluna ? cabeca.substr(coluna) : "";
     bool sem_leitura = depois == "Sem resultado: nao forma uma expressao";
     confere(sem_leitura || depois == std::string(s, n));
     int primeira = (paginas - 1) * kPorPagina;

@@ -35,10 +35,14 @@ int caracter_utf8(const unsigned char *p, size_t n, uint32_t *cp) {
   if (b < 0x80) return *cp = b, 1;
   int m;
   uint32_t v, minimo;
-  if (b >= 0xC0 && b < 0xE0) m = 2, v = b & 0x1F, minimo = 0x80;
-  else if (b >= 0xE0 && b < 0xF0) m = 3, v = b & 0x0F, minimo = 0x800;
-  else if (b >= 0xF0 && b < 0xF8) m = 4, v = b & 0x07, minimo = 0x10000;
-  else return 0;
+  if (b >= 0xC0 && b < 0xE0)
+    m = 2, v = b & 0x1F, minimo = 0x80;
+  else if (b >= 0xE0 && b < 0xF0)
+    m = 3, v = b & 0x0F, minimo = 0x800;
+  else if (b >= 0xF0 && b < 0xF8)
+    m = 4, v = b & 0x07, minimo = 0x10000;
+  else
+    return 0;
   if ((size_t)m > n) return 0;
   for (int k = 1; k < m; k++) {
     if ((p[k] & 0xC0) != 0x80) return 0;
@@ -49,7 +53,9 @@ int caracter_utf8(const unsigned char *p, size_t n, uint32_t *cp) {
   return m;
 }
 
-bool comeca_com(const std::string &s, const char *prefixo) { return s.compare(0, strlen(prefixo), prefixo) == 0; }
+bool comeca_com(const std::string &s, const char *prefixo) {
+  return s.compare(0, strlen(prefixo), prefixo) == 0;
+}
 
 }  // namespace
 
@@ -61,7 +67,8 @@ std::string sessao(int (*dialogo)(const void *), const void *contexto, const uin
   int fd_saida = arquivo_em_memoria("saida");
 
   struct sigaction antes[sizeof kSinais / sizeof kSinais[0]];
-  for (size_t k = 0; k < sizeof kSinais / sizeof kSinais[0]; k++) sigaction(kSinais[k], nullptr, &antes[k]);
+  for (size_t k = 0; k < sizeof kSinais / sizeof kSinais[0]; k++)
+    sigaction(kSinais[k], nullptr, &antes[k]);
   sigset_t mascara;
   sigprocmask(SIG_SETMASK, nullptr, &mascara);
   int entrada_antes = dup(0), saida_antes = dup(1);
@@ -74,7 +81,8 @@ std::string sessao(int (*dialogo)(const void *), const void *contexto, const uin
   close(entrada_antes);
   close(saida_antes);
   sigprocmask(SIG_SETMASK, &mascara, nullptr);
-  for (size_t k = 0; k < sizeof kSinais / sizeof kSinais[0]; k++) sigaction(kSinais[k], &antes[k], nullptr);
+  for (size_t k = 0; k < sizeof kSinais / sizeof kSinais[0]; k++)
+    sigaction(kSinais[k], &antes[k], nullptr);
 
   off_t fim = lseek(fd_saida, 0, SEEK_END);
   confere(fim >= 0);
@@ -104,9 +112,9 @@ void confere_transcricao(const std::string &t, long roladas, const char *const *
     while (k < n) {
       uint32_t cp;
       int m = caracter_utf8(p + k, n - k, &cp);
-      confere(m > 0);                 // valid UTF-8
+      confere(m > 0);  // valid UTF-8
       int largura = largura_caracter(cp);
-      confere(largura >= 0);          // printable: no control byte, no '\f' inside a line
+      confere(largura >= 0);  // printable: no control byte, no '\f' inside a line
       colunas += largura;
       k += (size_t)m;
     }
@@ -119,10 +127,12 @@ void confere_transcricao(const std::string &t, long roladas, const char *const *
   for (const auto &tela : telas) {
     linhas += (long)tela.size();
     confere((long)tela.size() <= 25 + roladas);
-    if (roladas == 0 && !tela.empty()) confere(tela.back().find_first_not_of(' ') != std::string::npos);
+    if (roladas == 0 && !tela.empty())
+      confere(tela.back().find_first_not_of(' ') != std::string::npos);
     if (tela.empty()) continue;
     bool conhecida = false;
-    for (const char *const *p = primeiras; *p; p++) conhecida = conhecida || comeca_com(tela[0], *p);
+    for (const char *const *p = primeiras; *p; p++)
+      conhecida = conhecida || comeca_com(tela[0], *p);
     confere(conhecida);
   }
   confere(linhas >= roladas && linhas <= 25L * (long)telas.size() + roladas);

@@ -25,4 +25,3 @@ std::string sessao(int (*dialogo)(const void *), const void *contexto, const uin
 // holds something. `primeiras` lists what the first row of every screen
 // begins with (one of them), null-terminated.
 void confere_transcricao(const std::string &t, long roladas, const char *const *primeiras);
-

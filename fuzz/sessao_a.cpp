@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   int status = -1;
   std::string t = sessao(dialogo, &opcoes, dados + 1, tamanho - 1, &status);
   confere(status == 0);
-  confere_transcricao(t, tela_roladas() - antes, edicao_escolhida == EDICAO_LINHA ? kLegenda : kPrompt);
+  confere_transcricao(t, tela_roladas() - antes,
+                      edicao_escolhida == EDICAO_LINHA ? kLegenda : kPrompt);
   return 0;
 }

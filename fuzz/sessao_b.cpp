@@ -14,8 +14,8 @@ namespace {
 int dialogo(const void *opcoes) { return verumb_dialogo((const Opcoes *)opcoes); }
 
 // Every screen of verumb begins with the legend's title or the table's.
-const char *const kPrimeiras[] = {"              Tabela de conectivos e significados", "TABELA VERDADE",
-                                  nullptr};
+const char *const kPrimeiras[] = {"              Tabela de conectivos e significados",
+                                  "TABELA VERDADE", nullptr};
 
 }  // namespace
 

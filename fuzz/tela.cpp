@@ -47,7 +47,6 @@ Celula celula_em(int linha, int coluna) {
   return c;
 }
 
-
 std::string escrito;  // everything written to the terminal in this run
 
 // ---- bytes in, code points out
@@ -99,7 +98,8 @@ bool concorda(uint32_t cp, int largura) {
   vterm_screen_get_cell(tela, VTermPos{0, 1}, &c1);
   bool sim;
   if (largura == 0)
-    sim = pos.row == 0 && pos.col == 1 && c0.chars[0] == 'a' && c0.chars[1] == cp && c0.chars[2] == 0;
+    sim =
+        pos.row == 0 && pos.col == 1 && c0.chars[0] == 'a' && c0.chars[1] == cp && c0.chars[2] == 0;
   else
     sim = pos.row == 0 && pos.col == 1 + largura && c1.chars[0] == cp && c1.chars[1] == 0 &&
           c1.width == largura;
@@ -137,7 +137,8 @@ int linhas, colunas, com_cr;
 // After a failed check: the size, what was written to the terminal, both
 // cursors and both screens.
 void relata() {
-  fprintf(stderr, "size %dx%d, rows start with %s; written:\n", linhas, colunas, com_cr ? "CR LF" : "LF");
+  fprintf(stderr, "size %dx%d, rows start with %s; written:\n", linhas, colunas,
+          com_cr ? "CR LF" : "LF");
   size_t de = escrito.size() > 300 ? escrito.size() - 300 : 0;  // the end of it
   if (de > 0) fprintf(stderr, "(%zu bytes before) ", de);
   for (size_t k = de; k < escrito.size(); k++) {
@@ -146,8 +147,8 @@ void relata() {
   }
   VTermPos pos;
   vterm_state_get_cursorpos(vterm_obtain_state(vt), &pos);
-  fprintf(stderr, "\nmodel cursor row %d column %d; terminal row %d column %d\n", tela_linha(), tela_coluna(),
-          pos.row, pos.col);
+  fprintf(stderr, "\nmodel cursor row %d column %d; terminal row %d column %d\n", tela_linha(),
+          tela_coluna(), pos.row, pos.col);
   // The first rows where the two differ.
   int mostradas = 0;
   for (int y = 0; y < linhas && mostradas < 3; y++) {
@@ -193,7 +194,9 @@ VTerm *novo_terminal() {
   return t;
 }
 
-bool celula_branca(const VTermScreenCell &v) { return v.chars[0] == 0 || (v.chars[0] == ' ' && v.chars[1] == 0); }
+bool celula_branca(const VTermScreenCell &v) {
+  return v.chars[0] == 0 || (v.chars[0] == ' ' && v.chars[1] == 0);
+}
 
 // 1 when, on a copy of the terminal, a probe character lands at the start of
 // the next row (scrolling from the last): the cursor waits to wrap.
@@ -212,7 +215,8 @@ bool espera_quebra() {
   VTermScreenCell c0;
   int linha_seguinte = antes.row + 1 < linhas ? antes.row + 1 : linhas - 1;
   vterm_screen_get_cell(vterm_obtain_screen(copia), VTermPos{linha_seguinte, 0}, &c0);
-  bool quebrou = depois.row == linha_seguinte && depois.col == 1 && c0.chars[0] == 'x' && c0.chars[1] == 0;
+  bool quebrou =
+      depois.row == linha_seguinte && depois.col == 1 && c0.chars[0] == 'x' && c0.chars[1] == 0;
   vterm_free(copia);
   return quebrou;
 }
@@ -314,9 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
 
   while (e.n > 0) {
     switch (e.byte() % 11) {
-      case 0:
-        limpa_tela();
-        break;
+      case 0: limpa_tela(); break;
       case 1: {
         int coluna = e.byte() % (colunas + 3) - 1, linha = e.byte() % (linhas + 3) - 1;
         move_cursor(coluna, linha);
@@ -355,16 +357,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
         escreve_texto(corrida.data(), (int)corrida.size());
         break;
       }
-      case 7:
-        escreve("\n");
-        break;
-      case 8:
-        saida_repinta();
-        break;
+      case 7: escreve("\n"); break;
+      case 8: saida_repinta(); break;
       case 9:
-      case 10:
-        descarrega();
-        break;
+      case 10: descarrega(); break;
     }
   }
   descarrega();

@@ -22,8 +22,7 @@ TEST(FatoresDeVizinhos, ListaEContagem) {
       {"(b&a)>b", "ba", 2},
       {"(a&b)>c", "abc", 3},
       {"b!=(c&a)", "bca", 3},
-      {"q&w&e&r&t&y&u&i&o&p&a&s&d&f&g&h&j&k&l&z&x&c&v&b&n&m",
-       "qwertyuiopasdfghjklzxcvbnm", 26},
+      {"q&w&e&r&t&y&u&i&o&p&a&s&d&f&g&h&j&k&l&z&x&c&v&b&n&m", "qwertyuiopasdfghjklzxcvbnm", 26},
   };
   for (const auto &caso : casos) {
     memset(fator_dist, 0, sizeof fator_dist);

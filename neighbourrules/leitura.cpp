@@ -20,7 +20,7 @@ int leitura_sentenca(const char *sentenca, const char *lista, Leitura *leitura) 
       const char *pecas = "!&|>=()";
       const char *onde = strchr(pecas, ch);
       if (!onde) return 0;
-      const int8_t tipos[] = {PECA_NEGA, PECA_E,    PECA_OU,   PECA_IMPLICA,
+      const int8_t tipos[] = {PECA_NEGA,     PECA_E,    PECA_OU,   PECA_IMPLICA,
                               PECA_EQUIVALE, PECA_ABRE, PECA_FECHA};
       s.peca = tipos[onde - pecas];
     }

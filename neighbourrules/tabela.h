@@ -21,8 +21,8 @@ typedef int (*vira_pagina_fn)();
 // the combinations from row 5 on under their letters. A table of more rows
 // than a page of the screen holds (see linhas_por_pagina) is drawn in pages,
 // each with "Pressione uma tecla para continuar" on the screen's last row and
-// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors get a notice at (1, 5) instead
-// of rows. Empties fator_dist at the end, however it ends. Returns 1, or 0 when
+// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors get a notice at (1,
+// 5) instead of rows. Empties fator_dist at the end, however it ends. Returns 1, or 0 when
 // `vira_pagina` stopped it.
 // With coluna_resultado set and at most GRADE_COLUNAS factors, every page also
 // shows `sentenca` on row 3 from column 2c + 3 and, on each combination's row

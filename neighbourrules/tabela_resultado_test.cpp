@@ -25,6 +25,7 @@ std::string linha_da_tela(int y) {
 
 std::vector<std::string> tela_inteira() {
   std::vector<std::string> t;
+  t.reserve(TELA_LINHAS);
   for (int y = 0; y < TELA_LINHAS; y++) t.push_back(linha_da_tela(y));
   return t;
 }

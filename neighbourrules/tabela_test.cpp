@@ -30,6 +30,7 @@ std::string linha_da_tela(int y) {
 
 int vira_pagina() {
   std::vector<std::string> pagina;
+  pagina.reserve(TELA_LINHAS);
   for (int y = 0; y < TELA_LINHAS; y++) pagina.push_back(linha_da_tela(y));
   paginas_vistas.push_back(pagina);
   return --viradas_permitidas >= 0;

@@ -55,7 +55,7 @@ int verum_dialogo(int qual_edicao, const Opcoes *opcoes) {
     escreve("Informe a expressao ou FIM para encerrar: ");
 
     int lido = edicao == EDICAO_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
-                                      : le_linha(tx_expressao, sizeof tx_expressao);
+                                        : le_linha(tx_expressao, sizeof tx_expressao);
     if (lido == LEITURA_FIM) break;
     if (palavrasaida(tx_expressao)) break;
 

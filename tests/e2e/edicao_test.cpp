@@ -71,10 +71,12 @@ TEST_P(Edicao, ApagarVoltaSobreAQuebraDeLinha) {
   ASSERT_TRUE(espera_tela(t, tela_apos(p, longa, {}), Modo::linha, {6, linha_entrada(p) + 1}));
   t.envia(std::string(7, '\x7f'));
   const std::string resto(cabem - 2, 'a');
-  ASSERT_TRUE(espera_tela(t, tela_apos(p, resto, {}), Modo::linha,
-                          {coluna + cabem - 2, linha_entrada(p)}));
+  ASSERT_TRUE(
+      espera_tela(t, tela_apos(p, resto, {}), Modo::linha, {coluna + cabem - 2, linha_entrada(p)}));
   // The line goes on from there as typed.
-  t.envia("\x15" "a&b\r");
+  t.envia(
+      "\x15"
+      "a&b\r");
   ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
                                      Modo::tecla));
 }
@@ -82,7 +84,10 @@ TEST_P(Edicao, ApagarVoltaSobreAQuebraDeLinha) {
 // End of file with text on the line does nothing; the line ends with Enter and
 // the verdict stands under it.
 TEST_P(Edicao, FimDeArquivoNoMeioDaLinhaNaoFazNada) {
-  ASSERT_TRUE(aceita("a&\x04\x04" "b", "a&b", frases(GetParam()).fatores));
+  ASSERT_TRUE(
+      aceita("a&\x04\x04"
+             "b",
+             "a&b", frases(GetParam()).fatores));
 }
 
 // Keys typed while an answer waits for its key: the first is the key, the rest

@@ -43,16 +43,29 @@ const std::vector<Hostil> kHostis = {
     // other or factor characters; J is a factor, last, so design A accepts it.
     {"LimpaTelaSozinho", kV + "\x1b[2J", "^[[2J", {"J", 0}},
     {"LimpaTelaNoMeio", "a&" + kV + "\x1b[2Jb", "a&^[[2Jb", {"", 8}},
-    {"ResetDoTerminal", kV + "\x1b" "c", "^[c", {"C", 0}},
+    {"ResetDoTerminal",
+     kV + "\x1b"
+          "c",
+     "^[c",
+     {"C", 0}},
     {"CursorParaOInicio", kV + "\x1b[H" + kV + "\x1b[1;1Ha", "^[[H^[[1;1Ha", {"", 6}},
     // Typed without Ctrl-V, a sequence is one key the editor has no use for: it
     // puts nothing into the line.
-    {"SequenciaSemLiteralNaoEntra", "a\x1b[2J\x1b[15~\x1b" "c&", "a&", {"", 2}},
+    {"SequenciaSemLiteralNaoEntra",
+     "a\x1b[2J\x1b[15~\x1b"
+     "c&",
+     "a&",
+     {"", 2}},
     {"NulNoMeio", "a" + kV + std::string(1, '\0') + "b", "a^@b", {"", 6}},
     {"NulNoInicio", kV + std::string(1, '\0') + "a", "^@a", {"A", 0}},
     // Ctrl-A and Ctrl-B edit the line (start, left): Ctrl-V puts them in.
     {"Controles", "a" + kV + "\x01" + kV + "\x02\x07\x08\x0e\x1f", "a^A^B^G^H^N^_", {"", 6}},
-    {"ControlesNoInicio", kV + "\x01" + kV + "\x02\x07\x08\x0e\x1f" "a", "^A^B^G^H^N^_a", {"A", 0}},
+    {"ControlesNoInicio",
+     kV + "\x01" + kV +
+         "\x02\x07\x08\x0e\x1f"
+         "a",
+     "^A^B^G^H^N^_a",
+     {"A", 0}},
     {"EspeciaisDaLinha",
      "a" + kV + "\x03" + kV + "\x1a" + kV + "\x04" + kV + "\x7f" + kV + "\x15" + kV + "\x1c" + kV +
          "\x17" + kV + "\x12" + kV + kV,
@@ -60,10 +73,22 @@ const std::vector<Hostil> kHostis = {
      {"", 6}},
     {"DelNoInicio", kV + "\x7f" + "a", "^?a", {"A", 0}},
     // Bytes that are not UTF-8 are shown in `cat -v` notation, never sent raw.
-    {"Utf8Invalido", "a\xff\xc3" "b", "aM-^?M-Cb", {"", 6}},
-    {"Utf8InvalidoNoInicio", "\xff\xc3\x80\x80" "a", "M-^?\xc3\x80M-^@a", {"A", 0}},
+    {"Utf8Invalido",
+     "a\xff\xc3"
+     "b",
+     "aM-^?M-Cb",
+     {"", 6}},
+    {"Utf8InvalidoNoInicio",
+     "\xff\xc3\x80\x80"
+     "a",
+     "M-^?\xc3\x80M-^@a",
+     {"A", 0}},
     // An 8-bit CSI and an encoded C1 control are controls too.
-    {"C1", "a\x9b" "2J\xc2\x9b", "aM-^[2JM-BM-^[", {"", 6}},
+    {"C1",
+     "a\x9b"
+     "2J\xc2\x9b",
+     "aM-^[2JM-BM-^[",
+     {"", 6}},
 };
 
 void PrintTo(const Hostil &h, std::ostream *os) { *os << h.nome; }

@@ -119,7 +119,9 @@ TEST_P(SinalFatal, EscreveATelaAindaNaoEscrita) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transcrito, SinalFatal, testing::ValuesIn(kFatais),
-                         [](const testing::TestParamInfo<Fatal> &i) { return std::string(i.param.nome); });
+                         [](const testing::TestParamInfo<Fatal> &i) {
+                           return std::string(i.param.nome);
+                         });
 
 void fecha_entrada() { close(0); }
 
@@ -139,7 +141,8 @@ TEST(ErroDeLeitura, EntradaFechada) {
   t.antes_do_exec(fecha_entrada);
   ASSERT_TRUE(t.inicia({programa("verumb")}));
   EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(1)));
-  EXPECT_TRUE(t.espera_texto("verumb: erro ao ler a entrada: " + std::string(strerror(EBADF)), kPrazo))
+  EXPECT_TRUE(
+      t.espera_texto("verumb: erro ao ler a entrada: " + std::string(strerror(EBADF)), kPrazo))
       << t.tela_texto();
 }
 
@@ -151,7 +154,8 @@ TEST(CaracteresLargos, TranscritoQuebraComoOTerminal) {
   const std::string transcrito = transcrito_de(kVerum4l, han + "\nfim\n");
   std::string dezenove;
   for (int k = 0; k < 19; k++) dezenove += "\xe4\xb8\xad";
-  EXPECT_NE(transcrito.find(kPromptA + dezenove + "\n\xe4\xb8\xad\n"), std::string::npos) << transcrito;
+  EXPECT_NE(transcrito.find(kPromptA + dezenove + "\n\xe4\xb8\xad\n"), std::string::npos)
+      << transcrito;
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ TEST(OpcoesDesenhoA, ResultadoColunaDaSentencaEmMaiusculas) {
   ASSERT_TRUE(mostra(t, junta(topo, {kPromptA}), 43, 7, true));
   // Accepted without a reading: the table as without the option, then the notice.
   t.envia("A>B\n");
-  ASSERT_TRUE(mostra(t,
-                     junta(topo, {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ",
-                                  "------- ", "", "AB", " ", " Numero de possibilidades sao  4", "",
-                                  "Tabela da Verdade", "AB", "VV", "VF", "FV", "FF",
-                                  "Sem resultado: nao forma uma expressao"}),
-                     39, 24, false));
+  ASSERT_TRUE(
+      mostra(t,
+             junta(topo, {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ", "------- ", "",
+                          "AB", " ", " Numero de possibilidades sao  4", "", "Tabela da Verdade",
+                          "AB", "VV", "VF", "FV", "FF", "Sem resultado: nao forma uma expressao"}),
+             39, 24, false));
 }
 
 TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
@@ -77,16 +77,16 @@ TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
   // Code 10 looks two places past the "-", beyond the end: the caret stands
   // where the missing character would be.
   t.envia("A-B\n");
-  ASSERT_TRUE(mostra(t,
-                     {kPromptA + "A-B", "Invalida, erro: 10-caracter depois -> nao é fator ou (",
-                      "A-B", "   ^"},
-                     5, 4, false));
+  ASSERT_TRUE(mostra(
+      t,
+      {kPromptA + "A-B", "Invalida, erro: 10-caracter depois -> nao é fator ou (", "A-B", "   ^"},
+      5, 4, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
   // Code 3 has no single place: the message alone.
   t.envia("(A\n");
-  ASSERT_TRUE(mostra(t, {kPromptA + "(A", "Invalida, erro: 3-total de ( diferente de ) "}, 45, 2,
-                     false));
+  ASSERT_TRUE(
+      mostra(t, {kPromptA + "(A", "Invalida, erro: 3-total de ( diferente de ) "}, 45, 2, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
   t.envia("fim\n");
@@ -103,23 +103,24 @@ TEST(OpcoesDesenhoB, ResultadoSentencaEValoresNaColuna2cMais3) {
   ASSERT_TRUE(t.inicia({programa("verumb"), "-r"}));
   ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
   t.envia("b!>a\n");
-  ASSERT_TRUE(mostra(t,
-                     apos_linha("b!>a", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
-                                         "", "O numero de possibilidades é  4"}),
-                     32, 16, false));
+  ASSERT_TRUE(
+      mostra(t,
+             apos_linha("b!>a", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
+                                 "", "O numero de possibilidades é  4"}),
+             32, 16, false));
   t.envia("k");
-  ASSERT_TRUE(mostra(t,
-                     {"TABELA VERDADE", "", " B A  b!>a", "", " V V  V", " V F  V", " F V  V",
-                      " F F  F"},
-                     8, 8, false));
+  ASSERT_TRUE(mostra(
+      t, {"TABELA VERDADE", "", " B A  b!>a", "", " V V  V", " V F  V", " F V  V", " F F  F"}, 8, 8,
+      false));
   t.envia("k");
   ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
   // Valid by the rules but no formula: the notice in place of the sentence.
   t.envia("a)&(b\n");
-  ASSERT_TRUE(mostra(t,
-                     apos_linha("a)&(b", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
-                                          "", "O numero de possibilidades é  4"}),
-                     32, 16, false));
+  ASSERT_TRUE(
+      mostra(t,
+             apos_linha("a)&(b", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
+                                  "", "O numero de possibilidades é  4"}),
+             32, 16, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t,
                      {"TABELA VERDADE", "", " A B  Sem resultado: nao forma uma expressao", "",

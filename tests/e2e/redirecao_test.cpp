@@ -146,8 +146,8 @@ TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo_verum4) {
   const std::string entrada = arquivo("entrada", "A&B C\nfim\n");
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4")}, entrada));
-  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, junta({kPrompt + " A&B C", ""}, resposta_ab(false)),
-                                              Modo::tecla));
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(
+      t, junta({kPrompt + " A&B C", ""}, resposta_ab(false)), Modo::tecla));
   t.envia("x");
   ASSERT_TRUE(esperas::espera_tela_com_cursor(t, junta({kPrompt}, telas::aceite_a(false, "C")),
                                               Modo::tecla));

@@ -122,15 +122,9 @@ TEST_P(Saidas, DevolvemOTerminalComoFoiAchado) {
   }
 
   switch (s.como) {
-    case DIGITA:
-      t.envia(s.bytes);
-      break;
-    case MANDA_SINAL:
-      ASSERT_EQ(kill(t.pid(), s.sinal), 0);
-      break;
-    case FECHA_TERMINAL:
-      ASSERT_TRUE(fecha_terminal(t));
-      break;
+    case DIGITA: t.envia(s.bytes); break;
+    case MANDA_SINAL: ASSERT_EQ(kill(t.pid(), s.sinal), 0); break;
+    case FECHA_TERMINAL: ASSERT_TRUE(fecha_terminal(t)); break;
   }
 
   // A closed terminal leaves no settings to read.

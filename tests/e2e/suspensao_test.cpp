@@ -35,7 +35,9 @@ const char *nome_quando(Quando q) {
 
 // Two characters two cells wide and one of one: a repaint that took them for
 // one cell each would put the cursor and what follows in the wrong place.
-const std::string kLargos = "\xe4\xb8\xad\xe6\x96\x87" "a";
+const std::string kLargos =
+    "\xe4\xb8\xad\xe6\x96\x87"
+    "a";
 
 using Param = std::tuple<Programa, Quando>;
 
@@ -186,19 +188,25 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
   t.envia(programa(p.nome) + "\n");
   ASSERT_TRUE(espera_prompt(t, p));
   ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
-  if (quando == NA_TECLA) ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  if (quando == NA_TECLA) {
+    ASSERT_TRUE(vai_a_espera_tecla(t, p));
+  }
   t.envia("\x1a");
   ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
-      << "not stopped; screen:\n" << t.tela_texto();
+      << "not stopped; screen:\n"
+      << t.tela_texto();
   t.envia("bg\n");
   ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
-      << "the background job did not stop at its read; screen:\n" << t.tela_texto();
+      << "the background job did not stop at its read; screen:\n"
+      << t.tela_texto();
   t.envia("kill %1\n");
   ASSERT_TRUE(t.espera([&] { return estado_de(prog) == '?' || estado_de(prog) == 'Z'; }, kPrazo))
-      << "the job was not ended (state " << estado_de(prog) << "); screen:\n" << t.tela_texto();
+      << "the job was not ended (state " << estado_de(prog) << "); screen:\n"
+      << t.tela_texto();
   // The shell still answers.
   t.envia("echo pronto-$((6*7))\n");
-  EXPECT_TRUE(t.espera([&] { return t.tela_texto().find("pronto-42") != std::string::npos; }, kPrazo))
+  EXPECT_TRUE(
+      t.espera([&] { return t.tela_texto().find("pronto-42") != std::string::npos; }, kPrazo))
       << t.tela_texto();
 }
 

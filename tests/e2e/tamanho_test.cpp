@@ -63,7 +63,9 @@ TEST_P(PaginasDoB, EnchemAAlturaDoTerminal) {
 INSTANTIATE_TEST_SUITE_P(Alturas, PaginasDoB,
                          testing::Values(Altura{"De24Linhas", 24}, Altura{"De25Linhas", 25},
                                          Altura{"De30Linhas", 30}),
-                         [](const testing::TestParamInfo<Altura> &i) { return std::string(i.param.nome); });
+                         [](const testing::TestParamInfo<Altura> &i) {
+                           return std::string(i.param.nome);
+                         });
 
 // Text wraps at the terminal's own width: on 40 columns the legend box and
 // the prompt take two rows each, and the answer scrolls at its height.

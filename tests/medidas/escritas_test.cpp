@@ -13,7 +13,10 @@
 
 static int escritas;
 
+// The linker's names for the real write and its wrapper.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" ssize_t __real_write(int fd, const void *buf, size_t n);
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" ssize_t __wrap_write(int fd, const void *buf, size_t n) {
   if (fd == 1) escritas++;
   return __real_write(fd, buf, n);

@@ -19,7 +19,8 @@ bool lendo_linha(const struct termios &modo) {
 }
 
 bool esperando_tecla(const struct termios &modo) {
-  return (modo.c_lflag & (ICANON | ECHO)) == 0 && (modo.c_lflag & ISIG) && (modo.c_iflag & IXON) == 0;
+  return (modo.c_lflag & (ICANON | ECHO)) == 0 && (modo.c_lflag & ISIG) &&
+         (modo.c_iflag & IXON) == 0;
 }
 
 bool no_modo(const TerminalTeste &t, Modo modo) {

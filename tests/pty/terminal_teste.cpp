@@ -67,6 +67,7 @@ bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::stri
       close(fd);
     }
     std::vector<char *> args;
+    args.reserve(argv.size() + 1);
     for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
     setenv("TERM", "xterm", 1);

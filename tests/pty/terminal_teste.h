@@ -44,7 +44,7 @@ class TerminalTeste {
 
   // Waits until `pronto()` holds, pumping output; false at the deadline.
   bool espera(const std::function<bool()> &pronto, int ms = 5000);
-  bool espera_texto(const std::string &texto, int ms = 5000);  // anywhere on screen
+  bool espera_texto(const std::string &texto, int ms = 5000);             // anywhere on screen
   bool espera_linha(int linha, const std::string &texto, int ms = 5000);  // row 1..25, exact
 
   // Row 1..linhas() as UTF-8 with trailing blanks removed; all rows.
