@@ -13,15 +13,23 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
   for (int16_t x = 0; x < itens; x++) {
     char letra = 'V';
     int16_t mudar = 1;
-    for (int16_t r = 0; r < limite; r++) {
-      if (x == 0) {
+    // Column 0 alternates from row 0 on; the others change letter once
+    // `mudar` has passed `numvezes` (the test of the column taken out of the
+    // loop over the rows).
+    if (x == 0) {
+      for (int16_t r = 0; r < limite; r++) {
         letra = letra == 'V' && r != 0 ? 'F' : 'V';
-      } else if (mudar > numvezes) {
-        letra = letra == 'V' ? 'F' : 'V';
-        mudar = 1;
+        vetpossib[r][x] = letra;
       }
-      vetpossib[r][x] = letra;
-      mudar++;
+    } else {
+      for (int16_t r = 0; r < limite; r++) {
+        if (mudar > numvezes) {
+          letra = letra == 'V' ? 'F' : 'V';
+          mudar = 1;
+        }
+        vetpossib[r][x] = letra;
+        mudar++;
+      }
     }
     numvezes *= 2;
   }
