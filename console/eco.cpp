@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "console/largura.h"
+#include "console/numero.h"
 #include "console/saida.h"
 #include "console/tela.h"
 #include "console/terminal.h"
@@ -93,11 +94,8 @@ void poe(const char *p, int n) {
 }
 
 void poe_numero(int v) {
-  char d[12];
-  int n = 0;
-  do d[n++] = (char)('0' + v % 10);
-  while ((v /= 10) > 0);
-  while (n > 0) poe(&d[--n], 1);
+  char d[10];
+  poe(d, digitos_decimais((unsigned)v, d));
 }
 
 void manda() {

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "console/largura.h"
+#include "console/numero.h"
 #include "console/saida.h"
 #include "console/tela.h"
 
@@ -84,13 +85,11 @@ void escreve(const char *formato, ...) {
       continue;
     }
     if (p[1] == 'i' || p[1] == 'd') {
-      char d[12];
-      int v = va_arg(args, int), n = (int)sizeof d;
-      unsigned u = v < 0 ? 0u - (unsigned)v : (unsigned)v;
-      do d[--n] = (char)('0' + u % 10);
-      while ((u /= 10) > 0);
-      if (v < 0) d[--n] = '-';
-      saida_texto(d + n, (int)sizeof d - n);
+      char d[11];
+      int v = va_arg(args, int), n = 0;
+      if (v < 0) d[n++] = '-';
+      n += digitos_decimais(v < 0 ? 0u - (unsigned)v : (unsigned)v, d + n);
+      saida_texto(d, n);
       p += 2;
       continue;
     }

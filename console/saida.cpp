@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "console/largura.h"
+#include "console/numero.h"
 #include "console/tela.h"
 
 namespace {
@@ -88,11 +89,8 @@ void junta_linha_do_modelo(int linha) {
 }
 
 void junta_numero(int v) {
-  char d[12];
-  int n = 0;
-  do d[n++] = (char)('0' + v % 10);
-  while ((v /= 10) > 0);
-  while (n > 0) junta(&d[--n], 1);
+  char d[10];
+  junta(d, digitos_decimais((unsigned)v, d));
 }
 
 // ---- the terminal, drawn from the model

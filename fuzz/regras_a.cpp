@@ -110,16 +110,8 @@ int lugar_esperado(int codigo, int k, int n) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   preenchefatores();
-  int n = 0;
-  while (n < (int)tamanho && n < SENTENCA_MAXIMO && dados[n] != 0) n++;
-
   char sentenca[SENTENCA_BYTES];
-  memset(sentenca, 'a', sizeof sentenca);  // letters past the end, where no rule may look
-  memcpy(sentenca, dados, n);
-  sentenca[n] = 0;
-  size_t resto = tamanho > (size_t)n + 1 ? tamanho - n - 1 : 0;
-  if (resto > sizeof sentenca - n - 1) resto = sizeof sentenca - n - 1;
-  memcpy(sentenca + n + 1, dados + n + 1, resto);
+  int n = sentenca_da_entrada(dados, tamanho, sentenca);
   char apos[SENTENCA_BYTES];
   memcpy(apos, sentenca, sizeof sentenca);
 

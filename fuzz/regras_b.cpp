@@ -127,16 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   int escolhas = dados[0];
   dados++, tamanho--;
-  int n = 0;
-  while (n < (int)tamanho && n < SENTENCA_MAXIMO && dados[n] != 0) n++;
-
   char s[SENTENCA_BYTES];
-  memset(s, 'a', sizeof s);  // letters past the end, where no rule may look
-  memcpy(s, dados, n);
-  s[n] = 0;
-  size_t resto = tamanho > (size_t)n + 1 ? tamanho - n - 1 : 0;
-  if (resto > sizeof s - n - 1) resto = sizeof s - n - 1;
-  memcpy(s + n + 1, dados + n + 1, resto);
+  int n = sentenca_da_entrada(dados, tamanho, s);
   char antes[SENTENCA_BYTES];
   memcpy(antes, s, sizeof s);
 

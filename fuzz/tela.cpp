@@ -37,6 +37,7 @@
 #include "console/saida.h"
 #include "console/tela.h"
 #include "fuzz/confere.h"
+#include "tests/pty/utf8.h"
 
 namespace {
 
@@ -58,24 +59,6 @@ int decodifica_utf8(const unsigned char *p, int n, uint32_t *cp) {
   for (int k = 1; k < m && k < n; k++) v = (v << 6) | (p[k] & 0x3F);
   *cp = v;
   return m <= n ? m : n;
-}
-
-void poe_utf8(std::string *s, uint32_t cp) {
-  if (cp < 0x80) {
-    s->push_back((char)cp);
-  } else if (cp < 0x800) {
-    s->push_back((char)(0xC0 | (cp >> 6)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    s->push_back((char)(0xE0 | (cp >> 12)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else {
-    s->push_back((char)(0xF0 | (cp >> 18)));
-    s->push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  }
 }
 
 // ---- which characters both sides treat alike

@@ -2,27 +2,9 @@
 
 #include <vterm.h>
 
-namespace {
+#include "tests/pty/utf8.h"
 
-void poe_utf8(std::string *s, uint32_t cp) {
-  if (cp < 0x80) {
-    s->push_back((char)cp);
-  } else if (cp < 0x800) {
-    s->push_back((char)(0xC0 | (cp >> 6)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    s->push_back((char)(0xE0 | (cp >> 12)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  } else {
-    s->push_back((char)(0xF0 | (cp >> 18)));
-    s->push_back((char)(0x80 | ((cp >> 12) & 0x3F)));
-    s->push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
-    s->push_back((char)(0x80 | (cp & 0x3F)));
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TelaVirtual::TelaVirtual(int linhas, int colunas) : linhas_(linhas), colunas_(colunas) {
   vt_ = vterm_new(linhas, colunas);
