@@ -122,7 +122,7 @@ void entrada_tira(int de, int n) {
 int entrada_enche(int espera_ms) {
   if (acabou) return -1;
   compacta();
-  if (fim == (int)sizeof fila) return 1;  // full: what is there must be taken first
+  if (fim + MARCA >= (int)sizeof fila) return 3;  // full: what is there must be taken first
   saida_descarrega();
   // Bytes held back as the start of a paste mark are a key if nothing follows soon.
   if (retidos > 0 && (espera_ms < 0 || espera_ms > ESPERA_SEQUENCIA_MS))
@@ -448,6 +448,9 @@ int espera_tecla() {
       resultado = 0;
       break;
     }
+    // A paste that fills the whole queue: no key can be read behind it, so the
+    // wait ends and the pasted sentences are taken first.
+    if (w == 3) break;
   }
   terminal_modo(MODO_SAIDA);
   return resultado;

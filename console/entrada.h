@@ -21,7 +21,8 @@ void entrada_tira(int de, int n);
 
 // Reads more into the queue, waiting up to `espera_ms` (< 0: no limit).
 // Returns 1 when bytes came, 0 when the time passed, 2 when the screen was put
-// again at a new size meanwhile, -1 at end of input.
+// again at a new size meanwhile, 3 (at once) when the queue is full, -1 at end
+// of input.
 int entrada_enche(int espera_ms);
 
 // Piped input: the next byte of the current line into *b, the line shown when
