@@ -119,6 +119,19 @@ TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
                                      Modo::tecla));
 }
 
+// A paste larger than the program's whole input queue, at a key wait: no key
+// can be read behind it, so the wait ends (rather than waiting for a key it can
+// never see) and the pasted sentences are taken in turn.
+TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
+  const Programa &p = GetParam();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  std::string muitas;
+  while (muitas.size() < 70000) muitas += "a&b\r";
+  t.envia(COLA + muitas + COLADO);
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
+                                     Modo::tecla));
+}
+
 // Two lines pasted at the prompt: one sentence each, the key wait between
 // them waiting for a real key.
 TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
