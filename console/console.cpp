@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "console/entrada.h"
-#include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
 #include "console/teclado.h"
@@ -84,7 +83,6 @@ void console_inicia() {
   colagem_ligada = 0;
   fd_colagem = -1;
   entrada_inicia();
-  largura_inicia();
   int teclado = terminal_inicia();
   int destino = terminal_saida_tty() ? SAIDA_TERMINAL : SAIDA_TEXTO;
   int linhas = TELA_LINHAS, colunas = TELA_COLUNAS;

@@ -31,8 +31,6 @@ void notacao_cat_v(unsigned char b, Unidade *u) {
 
 }  // namespace
 
-void largura_inicia() {}
-
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
   unsigned char b = p[0];
   int tamanho;

@@ -10,17 +10,15 @@
 
 #include <stdint.h>
 
-// Nothing to set up: the widths are a table made from the Unicode Character
-// Database (see ferramentas/gera_larguras.py), the same whatever the locale.
-void largura_inicia();
-
 // Length (2 to 4) of the valid UTF-8 sequence starting at p[0..n), 0 when the
 // bytes there are no valid sequence (bad lead, bad continuation, overlong form,
 // surrogate, past U+10FFFF), -1 when they are the valid start of one cut off by n.
 // `*cp` gets the code point of a valid sequence. p[0] must be 0x80 or more.
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp);
 
-// Cells a printable code point takes: 1 or 2, 0 for a combining mark; -1 when it
+// Cells a printable code point takes, from a table made from the Unicode
+// Character Database (ferramentas/gera_larguras.py), the same whatever the
+// locale: 1 or 2, 0 for a combining mark; -1 when it
 // is not printable (a control, C1 included, a surrogate, or unassigned).
 int largura_caracter(uint32_t cp);
 

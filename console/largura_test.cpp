@@ -8,10 +8,7 @@
 
 namespace {
 
-class Largura : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { largura_inicia(); }
-};
+class Largura : public ::testing::Test {};
 
 TEST_F(Largura, SequenciasUtf8) {
   const struct {

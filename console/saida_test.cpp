@@ -24,7 +24,6 @@ int captura(int, const char *p, int n) {
 class Terminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    largura_inicia();
     saida_inicia(SAIDA_TERMINAL, nullptr);
     saida_escritor(captura);
     escrito.clear();

@@ -276,7 +276,6 @@ struct Leitor {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  largura_inicia();
   confere_relato = relata;
   rascunho = vterm_new(1, 10);
   vterm_set_utf8(rascunho, 1);
