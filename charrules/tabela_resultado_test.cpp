@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "charrules/estado.h"
@@ -27,42 +28,66 @@ std::string combinacao(int r, int n) {
 
 class TabelaComResultado : public TelaModeloTeste {};
 
-TEST_F(TabelaComResultado, ColunaDaSentencaOuAviso) {
-  const struct {
-    const char *sentenca, *lista;
-    std::vector<std::string> linhas;  // from the header on
-    int coluna_final;
-  } casos[] = {
-      {"A&B", "AB", {"AB A&B", "VV V", "VF F", "FV F", "FF F"}, 4},
-      {"B&A'", "BA", {"BA B&A'", "VV F", "VF V", "FV F", "FF F"}, 4},
-      {"A->B->C",
-       "ABC",
-       {"ABC A->B->C", "VVV V", "VVF F", "VFV V", "VFF V", "FVV V", "FVF V", "FFV V", "FFF V"},
-       5},
-      {"(A)'", "A", {"A (A)'", "V F", "F V"}, 3},
-      // No reading: the rows as without the column, then the notice.
-      {"A>B", "AB", {"AB", "VV", "VF", "FV", "FF", kSemResultado}, (int)strlen(kSemResultado)},
-      {"A)&(B", "AB", {"AB", "VV", "VF", "FV", "FF", kSemResultado}, (int)strlen(kSemResultado)},
-      // No factor: the empty header, the row that is a line break alone, the notice.
-      {"'", "", {"", "", kSemResultado}, (int)strlen(kSemResultado)},
-      {"", "", {"", "", kSemResultado}, (int)strlen(kSemResultado)},
-  };
-  for (const auto &caso : casos) {
-    for (int e : {EDICAO_PALAVRA, EDICAO_LINHA}) {
-      SCOPED_TRACE(std::string("sentence \"") + caso.sentenca + "\"");
-      SetUp();
-      edicao = e;
-      strcpy(vetfatores, caso.lista);
-      EXPECT_EQ(exibetabela_resultado(caso.sentenca), 1);
-      std::vector<std::string> tela = {"", "", titulo(e)};
-      tela.insert(tela.end(), caso.linhas.begin(), caso.linhas.end());
-      confere_tela(tela);
-      EXPECT_EQ(tela_linha(), (int)tela.size() - 1);
-      EXPECT_EQ(tela_coluna(), caso.coluna_final);
-      EXPECT_STREQ(vetfatores, caso.lista) << "the table only reads the list";
-    }
-  }
+struct Coluna {
+  const char *nome;
+  const char *sentenca, *lista;
+  std::vector<std::string> linhas;  // from the header on
+  int coluna_final;
+};
+
+const Coluna kColunas[] = {
+    {"E", "A&B", "AB", {"AB A&B", "VV V", "VF F", "FV F", "FF F"}, 4},
+    {"NegacaoDoFator", "B&A'", "BA", {"BA B&A'", "VV F", "VF V", "FV F", "FF F"}, 4},
+    {"ImplicaADireita",
+     "A->B->C",
+     "ABC",
+     {"ABC A->B->C", "VVV V", "VVF F", "VFV V", "VFF V", "FVV V", "FVF V", "FFV V", "FFF V"},
+     5},
+    {"NegacaoDoGrupo", "(A)'", "A", {"A (A)'", "V F", "F V"}, 3},
+    // No reading: the rows as without the column, then the notice.
+    {"ImplicaSemHifen",
+     "A>B",
+     "AB",
+     {"AB", "VV", "VF", "FV", "FF", kSemResultado},
+     (int)strlen(kSemResultado)},
+    {"ParentesesContados",
+     "A)&(B",
+     "AB",
+     {"AB", "VV", "VF", "FV", "FF", kSemResultado},
+     (int)strlen(kSemResultado)},
+    // No factor: the empty header, the row that is a line break alone, the notice.
+    {"SemFator", "'", "", {"", "", kSemResultado}, (int)strlen(kSemResultado)},
+    {"Vazia", "", "", {"", "", kSemResultado}, (int)strlen(kSemResultado)},
+};
+
+void PrintTo(const Coluna &c, std::ostream *os) { *os << c.nome; }
+
+using ParamColuna = std::tuple<Coluna, int>;
+
+class ColunaDaSentenca : public TabelaComResultado,
+                         public testing::WithParamInterface<ParamColuna> {};
+
+TEST_P(ColunaDaSentenca, OuAviso) {
+  const Coluna &caso = std::get<0>(GetParam());
+  const int e = std::get<1>(GetParam());
+  edicao = e;
+  strcpy(vetfatores, caso.lista);
+  EXPECT_EQ(exibetabela_resultado(caso.sentenca), 1);
+  std::vector<std::string> tela = {"", "", titulo(e)};
+  tela.insert(tela.end(), caso.linhas.begin(), caso.linhas.end());
+  confere_tela(tela);
+  EXPECT_EQ(tela_linha(), (int)tela.size() - 1);
+  EXPECT_EQ(tela_coluna(), caso.coluna_final);
+  EXPECT_STREQ(vetfatores, caso.lista) << "the table only reads the list";
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, ColunaDaSentenca,
+                         testing::Combine(testing::ValuesIn(kColunas),
+                                          testing::Values(EDICAO_PALAVRA, EDICAO_LINHA)),
+                         [](const testing::TestParamInfo<ParamColuna> &i) {
+                           return std::string(std::get<0>(i.param).nome) +
+                                  (std::get<1>(i.param) == EDICAO_PALAVRA ? "_Verum4" : "_Verum4l");
+                         });
 
 TEST_F(TabelaComResultado, DezFatoresUltimaTela) {
   edicao = EDICAO_LINHA;

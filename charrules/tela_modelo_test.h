@@ -28,7 +28,7 @@ class TelaModeloTeste : public ::testing::Test {
   }
 
   static std::string linha(int y) {
-    char texto[TELA_COLUNAS * 4];
+    char texto[TELA_LINHA_BYTES];
     std::string s(texto, tela_texto_linha(y, texto));
     while (!s.empty() && s.back() == '#') s.pop_back();
     return s;

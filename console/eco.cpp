@@ -29,8 +29,10 @@ void tela_comeca() {
   inicio_coluna = fim_coluna = tela_coluna();
 }
 
-void tela_desenha(const Linha *l) {
-  tela_pausa_registro(1);
+// Draws the line; `registrar` records it as text of the current screen (the
+// final line; while it is edited it is not recorded).
+void tela_desenha(const Linha *l, int registrar) {
+  tela_pausa_registro(!registrar);
   int largura = tela_largura();
   int linha = na_tela(inicio_linha);
   // A start that scrolled off the top cannot be written at; a line that long
@@ -76,8 +78,11 @@ void tela_desenha(const Linha *l) {
 void tela_termina(const Linha *l) {
   Linha final = *l;
   final.cursor = final.tamanho;
-  tela_desenha(&final);
-  saida_registra_linha(l->texto, l->tamanho);
+  tela_desenha(&final, 0);
+  // Once more, recorded: the cells are the same (nothing reaches the terminal)
+  // and nothing is left to blank, so the record gets the line's text alone,
+  // right after what stood before it.
+  tela_desenha(&final, 1);
   tela_nova_linha();
 }
 
@@ -209,7 +214,7 @@ void eco_comeca() {
 
 void eco_desenha(const Linha *l) {
   if (no_terminal_da_saida())
-    tela_desenha(l);
+    tela_desenha(l, 0);
   else if (fd >= 0)
     fd_desenha(l, 0);
 }

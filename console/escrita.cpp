@@ -38,15 +38,13 @@ int inteiro_exato(double v) { return v >= 0 && v < 1e15 && v == (double)(long lo
 
 // `v` as "%*.*f" prints a whole number: right-aligned in `largura` columns,
 // `decimais` zeros after the point. Returns the length.
-int escreve_inteiro(char *destino, long long v, int decimais, int largura) {
+int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largura) {
   char d[128];
   int n = (int)sizeof d;
   for (int k = 0; k < decimais; k++) d[--n] = '0';
   if (decimais > 0) d[--n] = '.';
-  unsigned long long u = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
-  do d[--n] = (char)('0' + u % 10);
-  while ((u /= 10) > 0);
-  if (v < 0) d[--n] = '-';
+  do d[--n] = (char)('0' + v % 10);
+  while ((v /= 10) > 0);
   int tamanho = (int)sizeof d - n, brancos_antes = largura > tamanho ? largura - tamanho : 0;
   memset(destino, ' ', brancos_antes);
   memcpy(destino + brancos_antes, d + n, tamanho);
@@ -159,7 +157,7 @@ void escreve(const char *formato, ...) {
         double v = va_arg(args, double);
         if (fim_flags == inicio + 1 && inteiro_exato(v)) {
           // A whole number (the counts): its digits, then the decimals' zeros.
-          tamanho = escreve_inteiro(convertido, (long long)v, precisao < 0 ? 6 : precisao,
+          tamanho = escreve_inteiro(convertido, (unsigned long long)v, precisao < 0 ? 6 : precisao,
                                     largura_numero);
           break;
         }

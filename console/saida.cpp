@@ -314,9 +314,9 @@ void despeja_tela() {
 
 // ---- text into the model
 
-void mostra(const char *texto, int n, int tab_salta, int linha_quebra, int so_registro) {
+void mostra(const char *texto, int n, int tab_salta, int linha_quebra) {
   const unsigned char *p = (const unsigned char *)texto;
-  if (linha_quebra && !so_registro) {
+  if (linha_quebra) {
     // Printable ASCII and line ends, the bulk of every text, in one call.
     int k = tela_texto_ascii(texto, n);
     p += k;
@@ -327,41 +327,25 @@ void mostra(const char *texto, int n, int tab_salta, int linha_quebra, int so_re
     int k = 0;
     while (k < n && p[k] >= 0x20 && p[k] < 0x7F) k++;
     if (k > 0) {
-      if (so_registro)
-        tela_registra_texto((const char *)p, k);
-      else
-        tela_texto_simples((const char *)p, k);
+      tela_texto_simples((const char *)p, k);
       p += k;
       n -= k;
       continue;
     }
     if (*p == '\n' && linha_quebra) {
-      if (so_registro)
-        tela_registra_linha();
-      else
-        tela_nova_linha();
+      tela_nova_linha();
       p++;
       n--;
       continue;
     }
     Unidade u;
     unidade_em(p, n, tab_salta, &u);
-    if (u.tabulacao) {
-      if (so_registro)
-        tela_registra_tabulacao();
-      else
-        tela_tabulacao();
-    } else if (u.notacao) {
-      // Notation: plain ASCII cells, each wrapping on its own.
-      if (so_registro)
-        tela_registra_texto(u.mostra, u.tamanho_mostra);
-      else
-        tela_texto_simples(u.mostra, u.tamanho_mostra);
-    } else if (so_registro) {
-      tela_registra_caracter(u.mostra, u.tamanho_mostra, u.largura);
-    } else {
+    if (u.tabulacao)
+      tela_tabulacao();
+    else if (u.notacao)  // plain ASCII cells, each wrapping on its own
+      tela_texto_simples(u.mostra, u.tamanho_mostra);
+    else
       tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
-    }
     p += u.bytes;
     n -= u.bytes;
   }
@@ -408,19 +392,13 @@ void saida_limpa() {
 
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
-void saida_texto(const char *texto, int tamanho) {
-  // Printable ASCII and line ends, the bulk of every text, straight in.
-  int k = tela_texto_ascii(texto, tamanho);
-  if (k < tamanho) mostra(texto + k, tamanho - k, 0, 1, 0);
-}
+void saida_texto(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1); }
 
-void saida_eco(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1, 0); }
+void saida_eco(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1); }
 
-void saida_texto_de_entrada(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 0, 0); }
+void saida_texto_de_entrada(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 0); }
 
-void saida_eco_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0, 0); }
-
-void saida_registra_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0, 1); }
+void saida_eco_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0); }
 
 void saida_controle(const char *bytes, int n) {
   if (destino == SAIDA_TERMINAL) junta(bytes, n);
@@ -469,6 +447,3 @@ void saida_final_sem_esperar() {
     n -= (int)w;
   }
 }
-
-int saida_coluna() { return tela_coluna() + 1; }
-int saida_linha() { return tela_linha() + 1; }

@@ -52,10 +52,6 @@ void saida_texto_de_entrada(const char *texto, int tamanho);
 // echo shows them), every control byte ('\n' included) in caret notation.
 void saida_eco_linha(const char *texto, int tamanho);
 
-// The same line, final: recorded as text of the current screen without
-// touching the cells (see tela_pausa_registro).
-void saida_registra_linha(const char *texto, int tamanho);
-
 // Bytes that are no screen content (terminal modes such as bracketed paste):
 // gathered with the rest, only on a terminal.
 void saida_controle(const char *bytes, int n);
@@ -73,7 +69,3 @@ void saida_final();  // transcript: the last screen; then writes what is gathere
 // screen of a transcript) without ever blocking: what the output cannot take
 // at once is left. Only async-signal-safe calls.
 void saida_final_sem_esperar();
-
-// Cursor of the model: 1-based column (largura + 1 = wrap pending) and row.
-int saida_coluna();
-int saida_linha();

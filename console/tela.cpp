@@ -170,10 +170,14 @@ int fim_da_linha(const Linha &l) {
 
 }  // namespace
 
+namespace {
+
 int celulas_iguais(const Celula *a, const Celula *b) {
   return a->tamanho == b->tamanho && a->tipo == b->tipo &&
          memcmp(a->bytes, b->bytes, a->tamanho) == 0;
 }
+
+}  // namespace
 
 void tela_dimensiona(int linhas_, int colunas) {
   if (linhas_ < 1) linhas_ = 1;
@@ -494,39 +498,6 @@ void tela_guarda_registro(int guardar) {
 }
 
 void tela_pausa_registro(int pausado) { registro_pausado = pausado; }
-
-void tela_registra_texto(const char *texto, int n) {
-  int pausado = registro_pausado;
-  registro_pausado = 0;
-  for (int k = 0; k < n; k += 255) {
-    int m = n - k < 255 ? n - k : 255;
-    anota_op(OP_TEXTO, m, 0);
-    anota(texto + k, m);
-  }
-  registro_pausado = pausado;
-}
-
-void tela_registra_caracter(const char *bytes, int n, int largura_car) {
-  int pausado = registro_pausado;
-  registro_pausado = 0;
-  anota_op(OP_CARACTER, largura_car | (n << 8), 0);
-  anota(bytes, n);
-  registro_pausado = pausado;
-}
-
-void tela_registra_tabulacao() {
-  int pausado = registro_pausado;
-  registro_pausado = 0;
-  anota_op(OP_TAB, 0, 0);
-  registro_pausado = pausado;
-}
-
-void tela_registra_linha() {
-  int pausado = registro_pausado;
-  registro_pausado = 0;
-  anota_op(OP_LINHA, 0, 0);
-  registro_pausado = pausado;
-}
 
 void tela_redimensiona(int linhas_, int colunas) {
   if (registro_cheio || !registro_guardado) {

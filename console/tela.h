@@ -33,9 +33,6 @@ struct Celula {
   unsigned char tipo;
 };
 
-// 1 when the two cells show the same thing.
-int celulas_iguais(const Celula *a, const Celula *b);
-
 // Sets the size (clamped to 1..TELA_MAX_*) and blanks every cell.
 void tela_dimensiona(int linhas, int colunas);
 int tela_altura();
@@ -99,15 +96,10 @@ void tela_marca_toda_suja();
 // The record of the current screen: what was put on it since the last clear,
 // so that it can be put again at another size. Kept only when
 // tela_guarda_registro(1) asked for it (a terminal can be resized; a
-// transcript cannot). Recording can be paused (for
-// text that is being edited and will be recorded once it is final); the
-// `tela_registra_*` calls add to the record without touching the cells.
+// transcript cannot). Recording can be paused, for text that is being edited
+// and is put once more, recorded, when it is final.
 void tela_guarda_registro(int guardar);
 void tela_pausa_registro(int pausado);
-void tela_registra_texto(const char *texto, int n);
-void tela_registra_caracter(const char *bytes, int n, int largura);
-void tela_registra_tabulacao();
-void tela_registra_linha();
 
 // Sets the size and puts the record of the current screen again at it. A move
 // that falls outside the new size hides what follows it up to the next move.

@@ -48,22 +48,21 @@ void ao_parar(int) { parar = 1; }
 void ao_continuar(int) { continuou = 1; }
 void ao_redimensionar(int) { redimensionou = 1; }
 
-void instala(int sinal, void (*tratador)(int)) {
+// Sets the action of `sinal` (a handler, or SIG_DFL), the one before it into
+// `*antes` when given. No SA_RESTART: a signal ends the wait it came in.
+int instala(int sinal, void (*tratador)(int), struct sigaction *antes = nullptr) {
   struct sigaction sa;
   memset(&sa, 0, sizeof sa);
   sa.sa_handler = tratador;
   sigemptyset(&sa.sa_mask);
-  sigaction(sinal, &sa, nullptr);  // no SA_RESTART: a signal ends the wait it came in
+  return sigaction(sinal, &sa, antes);
 }
 
 // Installs `tratador` unless the signal was ignored when the program started
 // (an ignored signal stays ignored); returns 1 when it installed it.
 int instala_se_nao_ignorado(int sinal, void (*tratador)(int)) {
-  struct sigaction sa, antes;
-  memset(&sa, 0, sizeof sa);
-  sa.sa_handler = tratador;
-  sigemptyset(&sa.sa_mask);
-  if (sigaction(sinal, &sa, &antes) != 0) return 0;
+  struct sigaction antes;
+  if (instala(sinal, tratador, &antes) != 0) return 0;
   if (antes.sa_handler != SIG_IGN) return 1;
   sigaction(sinal, &antes, nullptr);
   return 0;
@@ -120,11 +119,11 @@ void monta_modos() {
 // Stops the process with `sinal` (SIGTSTP, or SIGTTIN for the whole group),
 // its default action for the moment. A fatal signal sent while it is stopped
 // acts once it is continued (bash's `kill` continues the job it signals).
-void para(int sinal, int grupo) {
-  struct sigaction antes, padrao;
-  memset(&padrao, 0, sizeof padrao);
-  padrao.sa_handler = SIG_DFL;
-  sigaction(sinal, &padrao, &antes);
+// Lets `sinal` act by its default action (`*antes` gets the action it had) and
+// sends it to this process, or to its whole group; returns when it did not end
+// or stop the process, or once the process is continued.
+void age_por_padrao(int sinal, int grupo, struct sigaction *antes) {
+  instala(sinal, SIG_DFL, antes);
   sigset_t so;
   sigemptyset(&so);
   sigaddset(&so, sinal);
@@ -132,7 +131,15 @@ void para(int sinal, int grupo) {
   if (grupo)
     kill(0, sinal);
   else
-    raise(sinal);  // stops here until SIGCONT, whose flag is taken at the next wait
+    raise(sinal);
+}
+
+void para(int sinal, int grupo) {
+  struct sigaction antes;
+  age_por_padrao(sinal, grupo, &antes);  // stopped until SIGCONT, whose flag the next wait takes
+  sigset_t so;
+  sigemptyset(&so);
+  sigaddset(&so, sinal);
   if (sigismember(&bloqueados, sinal)) sigprocmask(SIG_BLOCK, &so, nullptr);
   sigaction(sinal, &antes, nullptr);
 }
@@ -400,11 +407,4 @@ void terminal_envia_sinal(int sinal) {
   if (!(sinal == SIGTSTP && ignorado(SIGTSTP))) kill(0, sinal);
 }
 
-void terminal_sinal_final(int sinal) {
-  signal(sinal, SIG_DFL);
-  sigset_t so;
-  sigemptyset(&so);
-  sigaddset(&so, sinal);
-  sigprocmask(SIG_UNBLOCK, &so, nullptr);
-  raise(sinal);
-}
+void terminal_sinal_final(int sinal) { age_por_padrao(sinal, 0, nullptr); }

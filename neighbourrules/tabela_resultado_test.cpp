@@ -11,29 +11,11 @@
 #include "console/tela.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/tabela.h"
+#include "neighbourrules/tela_modelo_test.h"
 
 namespace {
 
 const std::string kSemResultado = "Sem resultado: nao forma uma expressao";
-
-std::vector<std::vector<std::string>> paginas;
-
-std::string linha_da_tela(int y) {
-  char texto[TELA_COLUNAS * 4];
-  return std::string(texto, tela_texto_linha(y, texto));
-}
-
-std::vector<std::string> tela_inteira() {
-  std::vector<std::string> t;
-  t.reserve(TELA_LINHAS);
-  for (int y = 0; y < TELA_LINHAS; y++) t.push_back(linha_da_tela(y));
-  return t;
-}
-
-int vira_pagina() {
-  paginas.push_back(tela_inteira());
-  return 1;
-}
 
 // Combination r of n factors at columns 2, 4, ...; then, when `valor` is not
 // 0, two blanks and the value, in column 2n + 3.
@@ -55,12 +37,10 @@ std::vector<std::string> pagina(const std::string &cabecalho, int n, int de, int
   return t;
 }
 
-class TabelaComResultado : public ::testing::Test {
+class TabelaComResultado : public ::testing::Test, protected TabelaNoModelo {
  protected:
   void SetUp() override {
-    saida_inicia(SAIDA_MODELO, nullptr);
-    memset(fator_dist, 0, sizeof fator_dist);
-    paginas.clear();
+    prepara();
     coluna_resultado = 1;
   }
   void TearDown() override { coluna_resultado = 0; }
@@ -75,31 +55,40 @@ class TabelaComResultado : public ::testing::Test {
   }
 };
 
-TEST_F(TabelaComResultado, UmaPagina) {
-  const struct {
-    const char *sentenca, *lista;
-    std::string cabecalho, valores;  // values "" when the rows have none
-    int coluna, linha;               // cursor afterwards, 1-based
-  } casos[] = {
-      {"a&b", "ab", " A B  a&b", "VFFF", 8, 8},
-      {"a", "a", " A  a", "VF", 6, 6},
-      {"b!=(c&a)", "bca", " B C A  b!=(c&a)", "FVVVVFFF", 10, 12},
-      {"a>b>c>d", "abcd", " A B C D  a>b>c>d", "VFVVVVVVVVVVVVVV", 12, 20},
-      {"a)&(b", "ab", " A B  " + kSemResultado, "", 5, 8},
-  };
-  for (const auto &caso : casos) {
-    SCOPED_TRACE(std::string("sentence \"") + caso.sentenca + "\"");
-    SetUp();
-    int n = (int)strlen(caso.lista);
-    EXPECT_EQ(desenha(caso.sentenca, caso.lista), 1);
-    EXPECT_EQ(tela_inteira(), pagina(caso.cabecalho, n, 0, 1 << n, caso.valores, false));
-    EXPECT_EQ(tela_coluna() + 1, caso.coluna);
-    EXPECT_EQ(tela_linha() + 1, caso.linha);
-    EXPECT_STREQ(fator_dist, "") << "the list is emptied";
-    EXPECT_STREQ(sentenca, caso.sentenca) << "the sentence is not changed";
-    EXPECT_TRUE(paginas.empty());
-  }
+struct UmaPagina {
+  const char *nome;
+  const char *sentenca, *lista;
+  std::string cabecalho, valores;  // values "" when the rows have none
+  int coluna, linha;               // cursor afterwards, 1-based
+};
+
+void PrintTo(const UmaPagina &u, std::ostream *os) { *os << u.nome; }
+
+class ColunaNumaPagina : public TabelaComResultado,
+                         public testing::WithParamInterface<UmaPagina> {};
+
+TEST_P(ColunaNumaPagina, SentencaEValores) {
+  const UmaPagina &caso = GetParam();
+  int n = (int)strlen(caso.lista);
+  EXPECT_EQ(desenha(caso.sentenca, caso.lista), 1);
+  EXPECT_EQ(tela_inteira(), pagina(caso.cabecalho, n, 0, 1 << n, caso.valores, false));
+  EXPECT_EQ(tela_coluna() + 1, caso.coluna);
+  EXPECT_EQ(tela_linha() + 1, caso.linha);
+  EXPECT_STREQ(fator_dist, "") << "the list is emptied";
+  EXPECT_STREQ(sentenca, caso.sentenca) << "the sentence is not changed";
+  EXPECT_TRUE(paginas_vistas.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ColunaNumaPagina,
+    testing::Values(UmaPagina{"E", "a&b", "ab", " A B  a&b", "VFFF", 8, 8},
+                    UmaPagina{"UmFator", "a", "a", " A  a", "VF", 6, 6},
+                    UmaPagina{"NegacaoEEquivalente", "b!=(c&a)", "bca", " B C A  b!=(c&a)",
+                              "FVVVVFFF", 10, 12},
+                    UmaPagina{"ImplicaADireita", "a>b>c>d", "abcd", " A B C D  a>b>c>d",
+                              "VFVVVVVVVVVVVVVV", 12, 20},
+                    UmaPagina{"SemLeitura", "a)&(b", "ab", " A B  " + kSemResultado, "", 5, 8}),
+    [](const testing::TestParamInfo<UmaPagina> &i) { return std::string(i.param.nome); });
 
 TEST_F(TabelaComResultado, SentencaEValoresEmCadaPagina) {
   // a|b|c|d|e is false in the last combination only.
@@ -107,8 +96,8 @@ TEST_F(TabelaComResultado, SentencaEValoresEmCadaPagina) {
   valores[31] = 'F';
   const std::string cabecalho = " A B C D E  a|b|c|d|e";
   EXPECT_EQ(desenha("a|b|c|d|e", "abcde"), 1);
-  ASSERT_EQ(paginas.size(), 1u);
-  EXPECT_EQ(paginas[0], pagina(cabecalho, 5, 0, 20, valores, true));
+  ASSERT_EQ(paginas_vistas.size(), 1u);
+  EXPECT_EQ(paginas_vistas[0], pagina(cabecalho, 5, 0, 20, valores, true));
   EXPECT_EQ(tela_inteira(), pagina(cabecalho, 5, 20, 32, valores, false));
   EXPECT_EQ(tela_coluna() + 1, 14);
   EXPECT_EQ(tela_linha() + 1, 16);
@@ -119,11 +108,11 @@ TEST_F(TabelaComResultado, NoveFatoresSentencaMaisLonga) {
   const char *s = "a!&b!&c!&d!&e!&f!&g!&h!&i&(a|b|c|d|e|f|g|h|i)&(i|a|b|c|d|e)";
   ASSERT_EQ(strlen(s), 59u);
   EXPECT_EQ(desenha(s, "abcdefghi"), 1);
-  ASSERT_EQ(paginas.size(), 25u);
-  EXPECT_EQ(paginas[0][2], " A B C D E F G H I  " + std::string(s));
-  EXPECT_EQ(paginas[0][2].size(), 79u);
+  ASSERT_EQ(paginas_vistas.size(), 25u);
+  EXPECT_EQ(paginas_vistas[0][2], " A B C D E F G H I  " + std::string(s));
+  EXPECT_EQ(paginas_vistas[0][2].size(), 79u);
   // True exactly when a to h are false and i is true: combination 510.
-  EXPECT_EQ(paginas[0][4], linha(0, 9, 'F'));
+  EXPECT_EQ(paginas_vistas[0][4], linha(0, 9, 'F'));
   // The last page holds combinations 500 to 511.
   std::vector<std::string> ultima = tela_inteira();
   EXPECT_EQ(ultima[4 + 10], linha(510, 9, 'V'));

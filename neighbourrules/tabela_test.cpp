@@ -12,38 +12,16 @@
 #include "console/saida.h"
 #include "console/tela.h"
 #include "neighbourrules/estado.h"
+#include "neighbourrules/tela_modelo_test.h"
 #include "tests/pty/telas.h"
 
 namespace {
 
 using telas::kTituloB;
 
-// What the dialog's page turn saw: the screen rows of each page as it was
-// shown, and how many turns to allow before stopping the table.
-std::vector<std::vector<std::string>> paginas_vistas;
-int viradas_permitidas = 1000;
-
-std::string linha_da_tela(int y) {
-  char texto[TELA_COLUNAS * 4];
-  return std::string(texto, tela_texto_linha(y, texto));
-}
-
-int vira_pagina() {
-  std::vector<std::string> pagina;
-  pagina.reserve(TELA_LINHAS);
-  for (int y = 0; y < TELA_LINHAS; y++) pagina.push_back(linha_da_tela(y));
-  paginas_vistas.push_back(pagina);
-  return --viradas_permitidas >= 0;
-}
-
-class TabelaVerdade : public ::testing::Test {
+class TabelaVerdade : public ::testing::Test, protected TabelaNoModelo {
  protected:
-  void SetUp() override {
-    saida_inicia(SAIDA_MODELO, nullptr);
-    memset(fator_dist, 0, sizeof fator_dist);
-    paginas_vistas.clear();
-    viradas_permitidas = 1000;
-  }
+  void SetUp() override { prepara(); }
 
   // Sets up c, l and fator_dist as the dialog does for `lista`, and draws.
   static int desenha(const char *lista, double possibilidades) {
@@ -62,11 +40,6 @@ class TabelaVerdade : public ::testing::Test {
       std::string e = y < (int)esperadas.size() ? esperadas[y] : "";
       EXPECT_EQ(linha(y), e) << "screen row " << y + 1;
     }
-  }
-
-  static void confere_lista_vazia() {
-    for (size_t k = 0; k < sizeof fator_dist; k++)
-      EXPECT_EQ(fator_dist[k], 0) << "fator_dist[" << k << "]";
   }
 };
 
