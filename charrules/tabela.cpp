@@ -11,27 +11,15 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
   int16_t limite = (int16_t)pow(2.0, itens);
   int16_t numvezes = 1;
   for (int16_t x = 0; x < itens; x++) {
+    // Column x is blocks of `numvezes` rows of one letter, V first, the letter
+    // changing from block to block; `mudar` counts the rows of a block.
     char letra = 'V';
-    int16_t mudar = 1;
-    // Column 0 alternates from row 0 on; the others change letter once
-    // `mudar` has passed `numvezes` (the test of the column taken out of the
-    // loop over the rows).
-    if (x == 0) {
-      for (int16_t r = 0; r < limite; r++) {
-        letra = letra == 'V' && r != 0 ? 'F' : 'V';
-        vetpossib[r][x] = letra;
-      }
-    } else {
-      for (int16_t r = 0; r < limite; r++) {
-        if (mudar > numvezes) {
-          letra = letra == 'V' ? 'F' : 'V';
-          mudar = 1;
-        }
-        vetpossib[r][x] = letra;
-        mudar++;
-      }
+    char *celula = &vetpossib[0][x];
+    for (int16_t r = 0; r < limite; r = (int16_t)(r + numvezes)) {
+      for (int16_t mudar = 0; mudar < numvezes; mudar++, celula += TABELA_COLUNAS) *celula = letra;
+      letra = letra == 'V' ? 'F' : 'V';
     }
-    numvezes *= 2;
+    numvezes = (int16_t)(numvezes * 2);
   }
   return limite;
 }
@@ -76,7 +64,17 @@ int8_t imprimetabela(const char *sentenca) {
       memcpy(bloco + n, &oito, 8);
       n += 8;
     }
-    for (; x >= 0; x--) bloco[n++] = celulas[x];
+    if (itens >= 8 && x >= 0) {
+      // The last x + 1 cells as the tail of a word turned round from cells
+      // 7 to 0: its first bytes land on cells already put there, the same.
+      uint64_t oito;
+      memcpy(&oito, celulas, 8);
+      oito = __builtin_bswap64(oito);
+      memcpy(bloco + n + x + 1 - 8, &oito, 8);
+      n += x + 1;
+    } else {
+      for (; x >= 0; x--) bloco[n++] = celulas[x];
+    }
     if (resultado) {
       char lido = avalia_formula(&leitura, valores);
       bloco[n++] = ' ';

@@ -38,7 +38,7 @@ int escreve_simples(int fd, const char *p, int n) {
 
 saida_escritor_fn escritor = escreve_simples;
 
-void grava(const char *p, int n) {
+__attribute__((noinline)) void grava(const char *p, int n) {
   while (n > 0 && !quebrada) {
     int w = escritor(1, p, n);
     if (w < 0) {
@@ -289,11 +289,6 @@ void desenha() {
 
 // The model is about to scroll its top row off: the terminal does the same.
 void rola_terminal() {
-  if (destino == SAIDA_TEXTO) {
-    junta_linha_do_modelo(0);
-    return;
-  }
-  if (destino != SAIDA_TERMINAL) return;
   desenha();
   int ultima = tela_altura() - 1;
   if (cursor_linha != ultima) vai_para(ultima, 0);
@@ -306,6 +301,9 @@ void rola_terminal() {
 }
 
 // ---- the transcript
+
+// The row leaving the top of the model goes on to the transcript.
+void rola_transcricao() { junta_linha_do_modelo(0); }
 
 void despeja_tela() {
   int usadas = tela_linhas_usadas();
@@ -367,7 +365,9 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
   tela_guarda_registro(d == SAIDA_TERMINAL);
   tela_marca_sujas(d == SAIDA_TERMINAL);
-  tela_ao_rolar(rola_terminal);
+  tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal
+                : d == SAIDA_TEXTO  ? rola_transcricao
+                                    : nullptr);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)
     if (sombra_usada[y])

@@ -73,20 +73,39 @@ void anota_op(char op, int a, int b) {
   anota(cabeca, op == OP_LINHA || op == OP_TAB ? 1 : op == OP_MOVE ? 5 : 3);
 }
 
-void suja(Linha &l, int de, int ate) {
+// Cells [de, ate) of a row changed: its changed span [suja_de, suja_ate) grows to hold them.
+void suja_campos(short &suja_de, short &suja_ate, int de, int ate) {
   if (!marca_sujas) return;
-  if (l.suja_de >= l.suja_ate) {
-    l.suja_de = (short)de;
-    l.suja_ate = (short)ate;
+  if (suja_de >= suja_ate) {
+    suja_de = (short)de;
+    suja_ate = (short)ate;
     return;
   }
-  if (de < l.suja_de) l.suja_de = (short)de;
-  if (ate > l.suja_ate) l.suja_ate = (short)ate;
+  if (de < suja_de) suja_de = (short)de;
+  if (ate > suja_ate) suja_ate = (short)ate;
 }
+
+void suja(Linha &l, int de, int ate) { suja_campos(l.suja_de, l.suja_ate, de, ate); }
+
+// Words of eight bytes, copied and cleared in place. A row's bytes and the
+// readers' buffers are whole words long, so a short run is moved as a few
+// whole words instead of through a call.
+inline uint64_t palavra(const void *p) {
+  uint64_t w;
+  memcpy(&w, p, 8);
+  return w;
+}
+inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
 
 void apaga(Linha &l) {
   if (l.usado == 0) return;
-  memset(l.simples, 0, l.usado);
+  if (l.usado <= 16) {
+    // Past `usado` the bytes are 0 already; the row holds at least 16.
+    poe_palavra(l.simples, 0);
+    poe_palavra(l.simples + 8, 0);
+  } else {
+    memset(l.simples, 0, l.usado);
+  }
   l.usado = 0;
   l.mista = 0;
   l.buracos = 0;
@@ -304,48 +323,81 @@ int tela_texto_ascii(const char *texto, int n) {
     }
     return (int)(p - (const unsigned char *)texto);
   }
-  // Straight into the rows, eight bytes at a time where they are all printable.
+  // Straight into the rows, eight bytes at a time where they are all printable,
+  // with the cursor kept in locals (written back before a scroll and at the end).
   const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  int x = coluna_atual, y = linha_atual;
   while (p < fim) {
-    if (*p == '\n') {
-      desce();
-      escrita = 1;
-      p++;
-      continue;
+    int nova_linha = *p == '\n';
+    if (!nova_linha && (*p < 0x20 || *p >= 0x7F)) break;
+    if (nova_linha || x >= largura) {
+      // A line end, or a character after a full row: the next row, the screen
+      // scrolling below the last.
+      x = 0;
+      if (y < altura - 1) {
+        y++;
+      } else {
+        coluna_atual = x;
+        linha_atual = y;
+        rola();
+      }
+      if (nova_linha) {
+        p++;
+        continue;
+      }
     }
-    if (*p < 0x20 || *p >= 0x7F) break;
-    if (coluna_atual >= largura) desce();
-    Linha l = na_tela(linha_atual);
-    if (l.mista) {
+    int f = primeira + y;
+    if (f >= altura) f -= altura;
+    Estado &e = estados[f];
+    if (e.mista) {
+      coluna_atual = x;
+      linha_atual = y;
       int k = ascii_imprimivel(p, (int)(fim - p));
       tela_texto_simples((const char *)p, k);
       p += k;
+      x = coluna_atual;
+      y = linha_atual;
       continue;
     }
-    int x = coluna_atual, espaco = largura - x;
-    char *d = l.simples + x;
+    int espaco = largura - x;
+    char *d = simples_de[f] + x;
     const unsigned char *q = p;
+    int parou = 0;  // the run ended inside a word
     while (espaco >= 8 && fim - q >= 8) {
-      uint64_t w;
-      memcpy(&w, q, 8);
-      if (((w - 0x20 * um) | (w + um) | w) & altos) break;
-      memcpy(d, &w, 8);
+      uint64_t w = palavra(q);
+      uint64_t outros = ((w - 0x20 * um) | (w + um) | w) & altos;
+      if (outros) {
+        // The lowest flagged byte is the first one not printable (no borrow
+        // or carry reaches it from the bytes below, which are printable): the
+        // bytes before it go in, the row's other bytes of the word stay.
+        int j = __builtin_ctzll(outros) / 8;
+        uint64_t leva = (1ull << (8 * j)) - 1;
+        poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
+        q += j;
+        parou = 1;
+        break;
+      }
+      poe_palavra(d, w);
       d += 8;
       q += 8;
       espaco -= 8;
     }
-    const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
-    while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
-    int k = (int)(q - p);
-    if (x + k > l.usado) {
-      if (x > l.usado) l.buracos = 1;
-      l.usado = (short)(x + k);
+    if (!parou) {
+      const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
+      while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
     }
-    suja(l, x, x + k);
-    coluna_atual = x + k;
-    escrita = 1;
+    int ate = x + (int)(q - p);
+    if (ate > e.usado) {
+      if (x > e.usado) e.buracos = 1;
+      e.usado = (short)ate;
+    }
+    suja_campos(e.suja_de, e.suja_ate, x, ate);
+    x = ate;
     p = q;
   }
+  coluna_atual = x;
+  linha_atual = y;
+  if (p > (const unsigned char *)texto) escrita = 1;
   return (int)(p - (const unsigned char *)texto);
 }
 
@@ -436,8 +488,11 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
   return b ? outra->tamanho == 1 && outra->bytes[0] == b : outra->tamanho == 0;
 }
 
-int tela_texto_linha(int linha, char *destino) {
-  const Linha &l = na_tela(linha);
+namespace {
+
+// tela_texto_linha for any stored row `f`.
+__attribute__((noinline)) int texto_da_linha(int f, char *destino) {
+  const Linha l = linha_guardada(f);
   int fim = fim_da_linha(l);
   if (!l.mista) {
     memcpy(destino, l.simples, fim);
@@ -457,6 +512,23 @@ int tela_texto_linha(int linha, char *destino) {
     n += c.tamanho;
   }
   return n;
+}
+
+}  // namespace
+
+int tela_texto_linha(int linha, char *destino) {
+  int f = primeira + linha;
+  if (f >= altura) f -= altura;
+  const Estado &e = estados[f];
+  if (e.mista || e.buracos || e.usado > 16) return texto_da_linha(f, destino);
+  // A short row of single bytes with every cell written, the most common
+  // kind: two whole words (the row and `destino` both hold more than 16 bytes).
+  const char *simples = simples_de[f];
+  poe_palavra(destino, palavra(simples));
+  poe_palavra(destino + 8, palavra(simples + 8));
+  int fim = e.usado < largura ? e.usado : largura;
+  while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
+  return fim;
 }
 
 int tela_linhas_usadas() {

@@ -73,7 +73,8 @@ void tela_celula(int linha, int coluna, Celula *destino);
 // 1 when the cell at (linha, coluna) shows the same as `outra`.
 int tela_celula_igual(int linha, int coluna, const Celula *outra);
 // Row `linha` as bytes with trailing blanks removed; returns its length.
-// `destino` must hold TELA_LINHA_BYTES bytes.
+// `destino` must hold TELA_LINHA_BYTES bytes; those past the length returned
+// may be overwritten.
 int tela_texto_linha(int linha, char *destino);
 // Number of rows from the top down to the last row holding a non-blank.
 int tela_linhas_usadas();

@@ -4,6 +4,7 @@
 #include "console/tela.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <string>
 #include <vector>
@@ -234,5 +235,112 @@ TEST_F(Tela, RegistroPostoDeNovoNoutroTamanho) {
   EXPECT_EQ(linha(0), "Informe: " + std::string(50, 'a'));
   EXPECT_EQ(linha(19), std::string(29, ' ') + "longe");
 }
+
+// Text put by tela_texto_ascii goes in run by run when the screen's record is
+// kept, and straight into the rows a word at a time when it is not (a
+// transcript). Both ways must leave the same rows, cursor, changed cells and
+// scrolled rows, and take the same bytes with the cursor in the same place. A step is a text for
+// tela_texto_ascii, "@c,l" for a move, or "#" and one UTF-8 character (one
+// cell wide) for tela_caracter.
+struct CasoAscii {
+  const char *nome;
+  int linhas, colunas;
+  std::vector<std::string> passos;
+};
+
+struct Quadro {
+  std::vector<std::string> linhas, sujas;
+  std::vector<std::string> passos;  // after each step: bytes taken, cursor row and column
+  int linha, coluna;
+  std::vector<std::string> roladas;
+};
+
+Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
+  tela_dimensiona(caso.linhas, caso.colunas);
+  tela_guarda_registro(com_registro);
+  tela_limpa();
+  for (int y = 0; y < caso.linhas; y++) tela_marca_limpa(y);
+  roladas.clear();
+  Quadro q;
+  for (const std::string &passo : caso.passos) {
+    int c, l;
+    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
+      tela_move(c, l);
+    } else if (passo[0] == '#') {
+      tela_caracter(passo.data() + 1, (int)passo.size() - 1, 1);
+    } else {
+      int tomados = tela_texto_ascii(passo.data(), (int)passo.size());
+      q.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
+                         std::to_string(tela_coluna()));
+    }
+  }
+  for (int y = 0; y < caso.linhas; y++) {
+    q.linhas.push_back(linha(y));
+    int de = 0, ate = 0;
+    q.sujas.push_back(tela_suja(y, &de, &ate) ? std::to_string(de) + "-" + std::to_string(ate)
+                                              : "");
+  }
+  q.linha = tela_linha();
+  q.coluna = tela_coluna();
+  q.roladas = roladas;
+  return q;
+}
+
+void PrintTo(const CasoAscii &caso, std::ostream *saida) { *saida << caso.nome; }
+
+class TextoAscii : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
+
+TEST_P(TextoAscii, PalavraAPalavraComoCorridaACorrida) {
+  const CasoAscii &caso = GetParam();
+  Quadro corridas = poe_ascii(caso, 1), palavras = poe_ascii(caso, 0);
+  EXPECT_EQ(palavras.passos, corridas.passos);
+  EXPECT_EQ(palavras.linhas, corridas.linhas);
+  EXPECT_EQ(palavras.sujas, corridas.sujas);
+  EXPECT_EQ(palavras.linha, corridas.linha);
+  EXPECT_EQ(palavras.coluna, corridas.coluna);
+  EXPECT_EQ(palavras.roladas, corridas.roladas);
+}
+
+const std::string trinta = "abcdefghijklmnopqrstuvwxyz0123";
+
+std::vector<CasoAscii> casos_ascii() {
+  std::vector<CasoAscii> casos = {
+      {"LinhaCheiaEControleNaoQuebra", 5, 10, {"0123456789", "\x1b[H", "x"}},
+      {"LinhaCheiaEFimDeLinha", 5, 10, {"0123456789\nab"}},
+      {"CorridaPorVariasLinhas", 5, 10, {trinta + trinta}},
+      {"FimDaLinhaEmCadaPosicaoDaPalavra",
+       6,
+       12,
+       {trinta, std::string(1, '\n') + trinta.substr(3), "\nx"}},
+      {"ParaNoPrimeiroByteQueNaoEImprimivel",
+       5,
+       40,
+       {"abc\x01"
+        "defghijkl",
+        "\nabcdefghij\x7fxyzxyzxyz", "\nabcdefgh\xc3\xa9xxxxxxxx", "\nabcdefg\tabcdefgh"}},
+      {"EscreveSobreTextoMaisLongo",
+       5,
+       40,
+       {trinta, "@1,1", "XY\n0123456789", "@1,3", "0123456789Z"}},
+      {"MovimentoDeixaBuracos", 5, 40, {"@5,1", "xy", "@20,1", "abcdefghijk\n", "z"}},
+      {"LinhaComCaracterDeVariosBytes", 5, 40, {"#\xc3\xa9", "abcdefghijkl\nd", "@2,1", "XYZ"}},
+      {"TelaEstreita", 4, 3, {"abcdefgh\nij\n\nklmnopqrstu"}},
+      {"FimDeUmaLinhaLarguissima", 3, 512, {"@505,1", trinta, std::string(1, '\n') + trinta}},
+      {"SoFinsDeLinha", 3, 20, {"\n\n\n\n\n", "a\n\nb"}},
+  };
+  // Many rows scrolled off, of every length up to past a word.
+  std::string linhas;
+  for (int k = 0; k < 60; k++) {
+    linhas += '\n';
+    linhas.append(trinta, 0, k % 20);
+  }
+  casos.push_back({"MuitasLinhasRoladas", 25, 80, {"Titulo", linhas}});
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
+                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
+                           return info.param.nome;
+                         });
 
 }  // namespace
