@@ -151,4 +151,40 @@ TEST_P(TabelaNaEdicao, TelaCompletaDeAeB) {
   EXPECT_EQ(tela_coluna(), 2);
 }
 
+// Every row of a table larger than the screen, as it scrolls off and as the
+// screen is left: each combination on a row of its own, for lists of up to,
+// exactly and past one 8-letter word.
+std::vector<std::string> roladas;
+
+std::string sem_cerquilhas(std::string s) {
+  while (!s.empty() && s.back() == '#') s.pop_back();
+  return s;
+}
+
+void guarda_rolada() {
+  char texto[TELA_LINHA_BYTES];
+  roladas.push_back(sem_cerquilhas(std::string(texto, tela_texto_linha(0, texto))));
+}
+
+class TodasAsLinhas : public TelaModeloComParametro<int> {};
+
+TEST_P(TodasAsLinhas, CadaCombinacaoNaSuaLinha) {
+  int n = GetParam();
+  edicao = EDICAO_LINHA;
+  strcpy(vetfatores, std::string("ABCDEFGHIJ", n).c_str());
+  roladas.clear();
+  tela_ao_rolar(guarda_rolada);
+  exibetabela();
+  tela_ao_rolar(nullptr);
+  std::vector<std::string> todas = roladas;
+  for (int y = 0; y < TELA_LINHAS; y++) todas.push_back(linha(y));
+  size_t cabecalho = 0;
+  while (cabecalho < todas.size() && todas[cabecalho] != vetfatores) cabecalho++;
+  ASSERT_EQ(todas.size(), cabecalho + 1 + (1u << n)) << "the header, then one row per combination";
+  for (int r = 0; r < (1 << n); r++)
+    ASSERT_EQ(todas[cabecalho + 1 + r], combinacao(r, n)) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, TodasAsLinhas, testing::Values(5, 7, 8, 9, 10));
+
 }  // namespace
