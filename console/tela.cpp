@@ -134,7 +134,7 @@ void para_celulas(Linha &l) {
 
 // The screen scrolls up one row: the top row leaves (handed to the callback
 // first), a blank one comes in at the bottom.
-__attribute__((noinline)) void rola() {
+inline void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
   Linha topo = na_tela(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
@@ -306,6 +306,61 @@ int ascii_imprimivel(const unsigned char *p, int n) {
 
 }  // namespace
 
+namespace {
+
+// Bytes of a word that are not printable ASCII flagged in their high bit. The
+// lowest flagged byte is exactly the first one not printable (no borrow or
+// carry reaches it from the bytes below, which are printable); higher ones may
+// be flagged wrongly.
+inline uint64_t nao_imprimiveis(uint64_t w) {
+  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  return ((w - 0x20 * um) | (w + um) | w) & altos;
+}
+
+// Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
+inline void poe_comeco(char *d, uint64_t w, int k) {
+  uint64_t leva = k >= 8 ? ~0ull : (1ull << (8 * k)) - 1;
+  poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
+}
+
+// Copies the run of printable ASCII at p[0..fim - p), at most `espaco` bytes,
+// to `d`, a word at a time; returns its length. The row holding `d` has room
+// for `resto` bytes from it (at least `espaco`); its bytes past the run stay.
+inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsigned char *fim,
+                         int espaco) {
+  if (fim - p >= 16 && resto >= 16) {
+    // Two words at once: the run most often ends inside them.
+    uint64_t w1 = palavra(p), w2 = palavra(p + 8);
+    uint64_t o1 = nao_imprimiveis(w1), o2 = nao_imprimiveis(w2);
+    if (o1 | o2) {
+      int k = o1 ? __builtin_ctzll(o1) / 8 : 8 + __builtin_ctzll(o2) / 8;
+      if (k > espaco) k = espaco;
+      poe_comeco(d, w1, k);
+      poe_comeco(d + 8, w2, k - 8 < 0 ? 0 : k - 8);
+      return k;
+    }
+  }
+  const unsigned char *q = p;
+  while (espaco >= 8 && fim - q >= 8) {
+    uint64_t w = palavra(q);
+    uint64_t outros = nao_imprimiveis(w);
+    if (outros) {
+      int j = __builtin_ctzll(outros) / 8;
+      poe_comeco(d, w, j);
+      return (int)(q - p) + j;
+    }
+    poe_palavra(d, w);
+    d += 8;
+    q += 8;
+    espaco -= 8;
+  }
+  const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
+  while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
+  return (int)(q - p);
+}
+
+}  // namespace
+
 int tela_texto_ascii(const char *texto, int n) {
   const unsigned char *p = (const unsigned char *)texto, *fim = p + n;
   if (escondido || registro_guardado) {
@@ -323,31 +378,34 @@ int tela_texto_ascii(const char *texto, int n) {
     }
     return (int)(p - (const unsigned char *)texto);
   }
-  // Straight into the rows, eight bytes at a time where they are all printable,
-  // with the cursor kept in locals (written back before a scroll and at the end).
-  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  // Straight into the rows, a word at a time, with the cursor kept in locals
+  // (written back before a scroll and at the end). The size does not change
+  // meanwhile (the scroll handler only reads the model); `f` is the stored
+  // row of screen row `y`, one on after every line end, scrolled or not.
+  const int colunas = largura, ultima = altura - 1;
   int x = coluna_atual, y = linha_atual;
+  int f = primeira + y;
+  if (f > ultima) f -= altura;
   while (p < fim) {
     int nova_linha = *p == '\n';
     if (!nova_linha && (*p < 0x20 || *p >= 0x7F)) break;
-    if (nova_linha || x >= largura) {
+    if (nova_linha || x >= colunas) {
       // A line end, or a character after a full row: the next row, the screen
       // scrolling below the last.
       x = 0;
-      if (y < altura - 1) {
+      if (y < ultima) {
         y++;
       } else {
         coluna_atual = x;
         linha_atual = y;
         rola();
       }
+      f = f == ultima ? 0 : f + 1;
       if (nova_linha) {
         p++;
         continue;
       }
     }
-    int f = primeira + y;
-    if (f >= altura) f -= altura;
     Estado &e = estados[f];
     if (e.mista) {
       coluna_atual = x;
@@ -357,35 +415,12 @@ int tela_texto_ascii(const char *texto, int n) {
       p += k;
       x = coluna_atual;
       y = linha_atual;
+      f = primeira + y;
+      if (f > ultima) f -= altura;
       continue;
     }
-    int espaco = largura - x;
-    char *d = simples_de[f] + x;
-    const unsigned char *q = p;
-    int parou = 0;  // the run ended inside a word
-    while (espaco >= 8 && fim - q >= 8) {
-      uint64_t w = palavra(q);
-      uint64_t outros = ((w - 0x20 * um) | (w + um) | w) & altos;
-      if (outros) {
-        // The lowest flagged byte is the first one not printable (no borrow
-        // or carry reaches it from the bytes below, which are printable): the
-        // bytes before it go in, the row's other bytes of the word stay.
-        int j = __builtin_ctzll(outros) / 8;
-        uint64_t leva = (1ull << (8 * j)) - 1;
-        poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
-        q += j;
-        parou = 1;
-        break;
-      }
-      poe_palavra(d, w);
-      d += 8;
-      q += 8;
-      espaco -= 8;
-    }
-    if (!parou) {
-      const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
-      while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
-    }
+    int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, p, fim, colunas - x);
+    const unsigned char *q = p + k;
     int ate = x + (int)(q - p);
     if (ate > e.usado) {
       if (x > e.usado) e.buracos = 1;

@@ -325,6 +325,10 @@ std::vector<CasoAscii> casos_ascii() {
       {"MovimentoDeixaBuracos", 5, 40, {"@5,1", "xy", "@20,1", "abcdefghijk\n", "z"}},
       {"LinhaComCaracterDeVariosBytes", 5, 40, {"#\xc3\xa9", "abcdefghijkl\nd", "@2,1", "XYZ"}},
       {"TelaEstreita", 4, 3, {"abcdefgh\nij\n\nklmnopqrstu"}},
+      {"CorridaCurtaPassaDoFimDaLinha",
+       5,
+       10,
+       {"abcdefghijkl\x01xxxxxxxxxx", "\n0123456789ABCDE\n"}},
       {"FimDeUmaLinhaLarguissima", 3, 512, {"@505,1", trinta, std::string(1, '\n') + trinta}},
       {"SoFinsDeLinha", 3, 20, {"\n\n\n\n\n", "a\n\nb"}},
   };

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ int teclado = TECLADO_NENHUM;
 int fd_teclas = -1;  // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
 int fd_eco = -1;
 int saida_tty;
+int saida_arquivo;  // standard output is a regular file: a write to it never waits for a reader
 
 struct termios original;  // of fd_teclas, as found; written once
 struct termios modos[3];
@@ -265,6 +267,8 @@ int terminal_inicia() {
   linha_com_cr = 0;
   redesenhar_tudo = redesenhar_tamanho = 0;
   saida_tty = isatty(1);
+  struct stat st;
+  saida_arquivo = fstat(1, &st) == 0 && S_ISREG(st.st_mode);
   if (isatty(0) && tcgetattr(0, &original) == 0) {
     teclado = TECLADO_ENTRADA;
     fd_teclas = 0;
@@ -384,11 +388,14 @@ int terminal_le(int fd, unsigned char *destino, int n) {
 
 int terminal_escreve(int fd, const char *p, int n) {
   for (;;) {
+    // The signals are let in while a write may wait (on a pipe's or a
+    // terminal's reader), so that they can end it; a file's write does not wait.
+    int deixa = !(fd == 1 && saida_arquivo);
     sigset_t antes;
-    sigprocmask(SIG_SETMASK, &mascara_original, &antes);
+    if (deixa) sigprocmask(SIG_SETMASK, &mascara_original, &antes);
     ssize_t w = write(fd, p, (size_t)n);
     int erro = errno;
-    sigprocmask(SIG_SETMASK, &antes, nullptr);
+    if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
     if (w > 0) {
       trata_sinais(0);
       return (int)w;
