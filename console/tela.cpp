@@ -318,9 +318,37 @@ inline uint64_t nao_imprimiveis(uint64_t w) {
 }
 
 // Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
+inline uint64_t primeiros(int k) { return k >= 8 ? ~0ull : k <= 0 ? 0 : (1ull << (8 * k)) - 1; }
+
 inline void poe_comeco(char *d, uint64_t w, int k) {
-  uint64_t leva = k >= 8 ? ~0ull : (1ull << (8 * k)) - 1;
+  uint64_t leva = primeiros(k);
   poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
+}
+
+// Short lines each going on the blank bottom row the screen just scrolled
+// in (the shape of a long table): while the text at p (at least 17 bytes on)
+// is a run of fewer than 16 printable bytes and a line end, the run goes in as
+// two words (the row is blank: its bytes are 0), the screen scrolls, and the
+// next line follows. Returns where it stopped, always at a line's start;
+// `f` follows the bottom row. The rows are at least 16 columns wide.
+const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
+  while (fim - p >= 17) {
+    uint64_t w1 = palavra(p), w2 = palavra(p + 8);
+    uint64_t o1 = nao_imprimiveis(w1), o2 = nao_imprimiveis(w2);
+    if (!(o1 | o2)) break;
+    int k = o1 ? __builtin_ctzll(o1) / 8 : 8 + __builtin_ctzll(o2) / 8;
+    if (p[k] != '\n') break;
+    Estado &e = estados[*f];
+    char *d = simples_de[*f];
+    poe_palavra(d, w1 & primeiros(k));
+    poe_palavra(d + 8, w2 & primeiros(k - 8));
+    e.usado = (short)k;
+    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+    p += k + 1;
+    rola();
+    *f = *f + 1 == altura ? 0 : *f + 1;
+  }
+  return p;
 }
 
 // Copies the run of printable ASCII at p[0..fim - p), at most `espaco` bytes,
@@ -393,7 +421,8 @@ int tela_texto_ascii(const char *texto, int n) {
       // A line end, or a character after a full row: the next row, the screen
       // scrolling below the last.
       x = 0;
-      if (y < ultima) {
+      int rolou = y == ultima;
+      if (!rolou) {
         y++;
       } else {
         coluna_atual = x;
@@ -403,6 +432,7 @@ int tela_texto_ascii(const char *texto, int n) {
       f = f == ultima ? 0 : f + 1;
       if (nova_linha) {
         p++;
+        if (rolou && colunas >= 16) p = linhas_curtas(p, fim, &f);
         continue;
       }
     }

@@ -339,6 +339,18 @@ std::vector<CasoAscii> casos_ascii() {
     linhas.append(trinta, 0, k % 20);
   }
   casos.push_back({"MuitasLinhasRoladas", 25, 80, {"Titulo", linhas}});
+  // Short lines going straight into the rows scrolled in: around the two
+  // words they can take, ending in another control, near the end of the
+  // text, on the narrowest rows they go into, and written further on after.
+  casos.push_back({"LinhasCurtasRoladas",
+                   6,
+                   16,
+                   {"a\n\n\nb\n", "0123456789abcde\n0123456789abcdef\n0123456789abcdefg\n",
+                    "\n1\n22\n333\nxy\tz0123456789abcdefghij",
+                    "\nab\x1b"
+                    "cdefghijklmnopqrstuvwxyz",
+                    "\n4444\n55555\n666666\n7777777\n88888888\n999999999\nabcdefghijklmnopqrstu",
+                    "@12,1", "Z", "@12,2", "Z", "@12,3", "Z", "@12,4", "Z", "\nfim"}});
   return casos;
 }
 
