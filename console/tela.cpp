@@ -100,9 +100,14 @@ inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
 void apaga(Linha &l) {
   if (l.usado == 0) return;
   if (l.usado <= 16) {
-    // Past `usado` the bytes are 0 already; the row holds at least 16.
+    // Past `usado` the bytes are 0 already; the row holds at least 64.
     poe_palavra(l.simples, 0);
     poe_palavra(l.simples + 8, 0);
+  } else if (l.usado <= 64) {
+    for (int k = 0; k < 64; k += 16) {
+      poe_palavra(l.simples + k, 0);
+      poe_palavra(l.simples + k + 8, 0);
+    }
   } else {
     memset(l.simples, 0, l.usado);
   }
@@ -382,7 +387,18 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
     q += 8;
     espaco -= 8;
   }
-  const unsigned char *ate = fim - q < espaco ? fim : q + espaco;
+  int falta = (int)(fim - q) < espaco ? (int)(fim - q) : espaco;
+  if (falta > 0 && q - p >= 8 - falta) {
+    // The text's last bytes (fewer than a word) as the tail of the word
+    // before them: its first bytes are put again as they are.
+    int antes = 8 - falta;
+    uint64_t w = palavra(q - antes);
+    uint64_t outros = nao_imprimiveis(w);
+    int j = outros ? __builtin_ctzll(outros) / 8 - antes : falta;
+    poe_comeco(d - antes, w, antes + j);
+    return (int)(q - p) + j;
+  }
+  const unsigned char *ate = q + falta;
   while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
   return (int)(q - p);
 }
@@ -585,12 +601,17 @@ int tela_texto_linha(int linha, char *destino) {
   int f = primeira + linha;
   if (f >= altura) f -= altura;
   const Estado &e = estados[f];
-  if (e.mista || e.buracos || e.usado > 16) return texto_da_linha(f, destino);
+  if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
   // A short row of single bytes with every cell written, the most common
-  // kind: two whole words (the row and `destino` both hold more than 16 bytes).
+  // kind: whole words (the row and `destino` both hold more than 64 bytes).
   const char *simples = simples_de[f];
   poe_palavra(destino, palavra(simples));
   poe_palavra(destino + 8, palavra(simples + 8));
+  if (e.usado > 16)
+    for (int k = 16; k < 64; k += 16) {
+      poe_palavra(destino + k, palavra(simples + k));
+      poe_palavra(destino + k + 8, palavra(simples + k + 8));
+    }
   int fim = e.usado < largura ? e.usado : largura;
   while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
   return fim;

@@ -317,7 +317,8 @@ std::vector<CasoAscii> casos_ascii() {
        40,
        {"abc\x01"
         "defghijkl",
-        "\nabcdefghij\x7fxyzxyzxyz", "\nabcdefgh\xc3\xa9xxxxxxxx", "\nabcdefg\tabcdefgh"}},
+        "\nabcdefghij\x7fxyzxyzxyz", "\nabcdefgh\xc3\xa9xxxxxxxx", "\nabcdefg\tabcdefgh",
+        "\nabcdefghij\x01", "\n0123456789\x1b[", "\nabcdefghijklmn\x80"}},
       {"EscreveSobreTextoMaisLongo",
        5,
        40,
