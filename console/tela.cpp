@@ -97,19 +97,27 @@ inline uint64_t palavra(const void *p) {
 }
 inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
 
-void apaga(Linha &l) {
-  if (l.usado == 0) return;
-  if (l.usado <= 16) {
+// The bytes of a row of more than 16 cells, cleared.
+__attribute__((noinline)) void apaga_longa(char *simples, int usado) {
+  if (usado <= 64) {
     // Past `usado` the bytes are 0 already; the row holds at least 64.
-    poe_palavra(l.simples, 0);
-    poe_palavra(l.simples + 8, 0);
-  } else if (l.usado <= 64) {
     for (int k = 0; k < 64; k += 16) {
-      poe_palavra(l.simples + k, 0);
-      poe_palavra(l.simples + k + 8, 0);
+      poe_palavra(simples + k, 0);
+      poe_palavra(simples + k + 8, 0);
     }
   } else {
-    memset(l.simples, 0, l.usado);
+    memset(simples, 0, usado);
+  }
+}
+
+inline void apaga(Linha &l) {
+  if (l.usado == 0) return;
+  if (l.usado <= 16) {
+    // Past `usado` the bytes are 0 already; the row holds at least 16.
+    poe_palavra(l.simples, 0);
+    poe_palavra(l.simples + 8, 0);
+  } else {
+    apaga_longa(l.simples, l.usado);
   }
   l.usado = 0;
   l.mista = 0;
