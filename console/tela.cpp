@@ -369,6 +369,7 @@ const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *
 // for `resto` bytes from it (at least `espaco`); its bytes past the run stay.
 inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsigned char *fim,
                          int espaco) {
+  const unsigned char *q = p;
   if (fim - p >= 16 && resto >= 16) {
     // Two words at once: the run most often ends inside them.
     uint64_t w1 = palavra(p), w2 = palavra(p + 8);
@@ -380,8 +381,14 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
       poe_comeco(d + 8, w2, k - 8 < 0 ? 0 : k - 8);
       return k;
     }
+    if (espaco >= 16) {
+      poe_palavra(d, w1);
+      poe_palavra(d + 8, w2);
+      d += 16;
+      q += 16;
+      espaco -= 16;
+    }
   }
-  const unsigned char *q = p;
   while (espaco >= 8 && fim - q >= 8) {
     uint64_t w = palavra(q);
     uint64_t outros = nao_imprimiveis(w);
