@@ -302,8 +302,12 @@ void rola_terminal() {
 
 // ---- the transcript
 
-// The row leaving the top of the model goes on to the transcript.
-void rola_transcricao() { junta_linha_do_modelo(0); }
+// The transcript's rows go into the buffer: it is written out when full.
+void esvazia() {
+  int k = usado;
+  usado = 0;
+  grava(buffer, k);
+}
 
 void despeja_tela() {
   int usadas = tela_linhas_usadas();
@@ -365,9 +369,8 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
   tela_guarda_registro(d == SAIDA_TERMINAL);
   tela_marca_sujas(d == SAIDA_TERMINAL);
-  tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal
-                : d == SAIDA_TEXTO  ? rola_transcricao
-                                    : nullptr);
+  tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal : nullptr);
+  tela_transcreve(d == SAIDA_TEXTO ? buffer : nullptr, (int)sizeof buffer, &usado, esvazia);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)
     if (sombra_usada[y])

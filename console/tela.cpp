@@ -145,10 +145,46 @@ void para_celulas(Linha &l) {
   l.mista = 1;
 }
 
+int texto_da_linha(int f, char *destino);
+
+// Stored row `f` as tela_texto_linha gives it.
+inline int texto_guardado(int f, char *destino) {
+  const Estado &e = estados[f];
+  if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
+  // A short row of single bytes with every cell written, the most common
+  // kind: whole words (the row and `destino` both hold more than 64 bytes).
+  const char *simples = simples_de[f];
+  poe_palavra(destino, palavra(simples));
+  poe_palavra(destino + 8, palavra(simples + 8));
+  if (e.usado > 16)
+    for (int k = 16; k < 64; k += 16) {
+      poe_palavra(destino + k, palavra(simples + k));
+      poe_palavra(destino + k + 8, palavra(simples + k + 8));
+    }
+  int fim = e.usado < largura ? e.usado : largura;
+  while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
+  return fim;
+}
+
+// The transcript's buffer, where rows scrolling off go as text.
+char *transcricao;
+int transcricao_tamanho, *transcricao_usado;
+void (*transcricao_cheia)();
+
+// The top row, about to scroll off, and its line end onto the transcript.
+inline void transcreve_topo() {
+  if (transcricao_tamanho - *transcricao_usado < TELA_LINHA_BYTES + 1) transcricao_cheia();
+  char *p = transcricao + *transcricao_usado;
+  int n = texto_guardado(primeira, p);
+  p[n] = '\n';
+  *transcricao_usado += n + 1;
+}
+
 // The screen scrolls up one row: the top row leaves (handed to the callback
-// first), a blank one comes in at the bottom.
+// first, or put on the transcript), a blank one comes in at the bottom.
 inline void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
+  if (transcricao && !repetindo) transcreve_topo();
   Linha topo = na_tela(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
   apaga(topo);
@@ -558,6 +594,13 @@ void tela_poe_cursor(int linha, int coluna) {
 }
 
 void tela_ao_rolar(tela_rolagem_fn fn) { ao_rolar = fn; }
+
+void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)()) {
+  transcricao = buffer;
+  transcricao_tamanho = tamanho;
+  transcricao_usado = usado;
+  transcricao_cheia = cheia;
+}
 long tela_roladas() { return roladas; }
 
 void tela_celula(int linha, int coluna, Celula *destino) {
@@ -615,21 +658,7 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
 int tela_texto_linha(int linha, char *destino) {
   int f = primeira + linha;
   if (f >= altura) f -= altura;
-  const Estado &e = estados[f];
-  if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
-  // A short row of single bytes with every cell written, the most common
-  // kind: whole words (the row and `destino` both hold more than 64 bytes).
-  const char *simples = simples_de[f];
-  poe_palavra(destino, palavra(simples));
-  poe_palavra(destino + 8, palavra(simples + 8));
-  if (e.usado > 16)
-    for (int k = 16; k < 64; k += 16) {
-      poe_palavra(destino + k, palavra(simples + k));
-      poe_palavra(destino + k + 8, palavra(simples + k + 8));
-    }
-  int fim = e.usado < largura ? e.usado : largura;
-  while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
-  return fim;
+  return texto_guardado(f, destino);
 }
 
 int tela_linhas_usadas() {

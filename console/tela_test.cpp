@@ -360,4 +360,37 @@ INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
                            return info.param.nome;
                          });
 
+// Rows scrolling off go to the transcript's buffer as text, each with a line
+// end, as the scroll callback sees them; a buffer without room for one more
+// row is emptied first.
+std::string transcrito;
+char buffer_pequeno[TELA_LINHA_BYTES + 1 + 40];
+int buffer_usado;
+
+void esvazia_pequeno() {
+  transcrito.append(buffer_pequeno, buffer_usado);
+  buffer_usado = 0;
+}
+
+TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
+  transcrito.clear();
+  buffer_usado = 0;
+  tela_transcreve(buffer_pequeno, (int)sizeof buffer_pequeno, &buffer_usado, esvazia_pequeno);
+  for (int k = 0; k < 90; k++) {
+    poe(std::string(k * 7 % 100, (char)('a' + k % 26)) + "  ");
+    if (k % 7 == 3) {
+      tela_move(20, tela_linha() + 1);  // cells never written before the text
+      poe("x");
+    }
+    if (k % 11 == 5) poe("\xc3\xa9");  // a row kept as cells
+    poe("\n");
+  }
+  tela_transcreve(nullptr, 0, nullptr, nullptr);
+  esvazia_pequeno();
+  std::string esperado;
+  for (const std::string &r : roladas) esperado += r + "\n";
+  EXPECT_GT(roladas.size(), 60u);
+  EXPECT_EQ(transcrito, esperado);
+}
+
 }  // namespace
