@@ -315,10 +315,8 @@ std::vector<CasoAscii> casos_ascii() {
       {"ParaNoPrimeiroByteQueNaoEImprimivel",
        5,
        40,
-       {"abc\x01"
-        "defghijkl",
-        "\nabcdefghij\x7fxyzxyzxyz", "\nabcdefgh\xc3\xa9xxxxxxxx", "\nabcdefg\tabcdefgh",
-        "\nabcdefghij\x01", "\n0123456789\x1b[", "\nabcdefghijklmn\x80"}},
+       {"abc\001defghijkl", "\nabcdefghij\x7fxyzxyzxyz", "\nabcdefgh\xc3\xa9xxxxxxxx",
+        "\nabcdefg\tabcdefgh", "\nabcdefghij\x01", "\n0123456789\x1b[", "\nabcdefghijklmn\x80"}},
       {"EscreveSobreTextoMaisLongo",
        5,
        40,
@@ -347,9 +345,7 @@ std::vector<CasoAscii> casos_ascii() {
                    6,
                    16,
                    {"a\n\n\nb\n", "0123456789abcde\n0123456789abcdef\n0123456789abcdefg\n",
-                    "\n1\n22\n333\nxy\tz0123456789abcdefghij",
-                    "\nab\x1b"
-                    "cdefghijklmnopqrstuvwxyz",
+                    "\n1\n22\n333\nxy\tz0123456789abcdefghij", "\nab\033cdefghijklmnopqrstuvwxyz",
                     "\n4444\n55555\n666666\n7777777\n88888888\n999999999\nabcdefghijklmnopqrstu",
                     "@12,1", "Z", "@12,2", "Z", "@12,3", "Z", "@12,4", "Z", "\nfim"}});
   return casos;
