@@ -366,9 +366,10 @@ inline uint64_t nao_imprimiveis(uint64_t w) {
   return ((w - 0x20 * um) | (w + um) | w) & altos;
 }
 
-// Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
+// The first `k` bytes of a word (none below 1, all from 8).
 inline uint64_t primeiros(int k) { return k >= 8 ? ~0ull : k <= 0 ? 0 : (1ull << (8 * k)) - 1; }
 
+// Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
 inline void poe_comeco(char *d, uint64_t w, int k) {
   uint64_t leva = primeiros(k);
   poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
@@ -517,15 +518,14 @@ int tela_texto_ascii(const char *texto, int n) {
       continue;
     }
     int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, p, fim, colunas - x);
-    const unsigned char *q = p + k;
-    int ate = x + (int)(q - p);
+    int ate = x + k;
     if (ate > e.usado) {
       if (x > e.usado) e.buracos = 1;
       e.usado = (short)ate;
     }
     suja_campos(e.suja_de, e.suja_ate, x, ate);
     x = ate;
-    p = q;
+    p += k;
   }
   coluna_atual = x;
   linha_atual = y;
@@ -594,6 +594,7 @@ void tela_poe_cursor(int linha, int coluna) {
 }
 
 void tela_ao_rolar(tela_rolagem_fn fn) { ao_rolar = fn; }
+long tela_roladas() { return roladas; }
 
 void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)()) {
   transcricao = buffer;
@@ -601,7 +602,6 @@ void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)()) {
   transcricao_usado = usado;
   transcricao_cheia = cheia;
 }
-long tela_roladas() { return roladas; }
 
 void tela_celula(int linha, int coluna, Celula *destino) {
   const Linha &l = na_tela(linha);
