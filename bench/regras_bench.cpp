@@ -1,6 +1,7 @@
 // Speed of the work done for one sentence, without a terminal: judging a
 // 59-character sentence by each rule set, and building and printing the
-// largest truth table of each design into the screen model.
+// largest truth table of each design into the screen model (design A's also
+// into a transcript, its writes thrown away).
 #include <benchmark/benchmark.h>
 #include <string.h>
 
@@ -49,6 +50,22 @@ void TabelaDeDezFatores(benchmark::State &estado) {
   }
 }
 BENCHMARK(TabelaDeDezFatores);
+
+// A writer that takes every byte and keeps none.
+int descarta(int /*fd*/, const char * /*p*/, int n) { return n; }
+
+void TabelaNaTranscricao(benchmark::State &estado) {
+  saida_inicia(SAIDA_TEXTO, nullptr);
+  saida_escritor(descarta);
+  edicao = EDICAO_LINHA;
+  for (auto _ : estado) {
+    memset(vetfatores, 0, sizeof vetfatores);
+    strcpy(vetfatores, "ABCDEFGHIJ");
+    exibetabela();
+  }
+  saida_escritor(nullptr);
+}
+BENCHMARK(TabelaNaTranscricao);
 
 void TabelaDeNoveFatoresEmPaginas(benchmark::State &estado) {
   saida_inicia(SAIDA_MODELO, nullptr);
