@@ -40,22 +40,13 @@ void VizinhosDeUmaSentencaLonga(benchmark::State &estado) {
 }
 BENCHMARK(VizinhosDeUmaSentencaLonga);
 
-void TabelaDeDezFatores(benchmark::State &estado) {
-  saida_inicia(SAIDA_MODELO, nullptr);
-  edicao = EDICAO_LINHA;
-  for (auto _ : estado) {
-    memset(vetfatores, 0, sizeof vetfatores);
-    strcpy(vetfatores, "ABCDEFGHIJ");
-    exibetabela();
-  }
-}
-BENCHMARK(TabelaDeDezFatores);
-
 // A writer that takes every byte and keeps none.
 int descarta(int /*fd*/, const char * /*p*/, int n) { return n; }
 
-void TabelaNaTranscricao(benchmark::State &estado) {
-  saida_inicia(SAIDA_TEXTO, nullptr);
+// Design A's ten-factor table, again and again, into the screen model alone
+// (SAIDA_MODELO) or into a transcript too (SAIDA_TEXTO, its writes thrown away).
+void TabelaDeDezFatores(benchmark::State &estado, int destino) {
+  saida_inicia(destino, nullptr);
   saida_escritor(descarta);
   edicao = EDICAO_LINHA;
   for (auto _ : estado) {
@@ -65,7 +56,8 @@ void TabelaNaTranscricao(benchmark::State &estado) {
   }
   saida_escritor(nullptr);
 }
-BENCHMARK(TabelaNaTranscricao);
+BENCHMARK_CAPTURE(TabelaDeDezFatores, NoModelo, SAIDA_MODELO);
+BENCHMARK_CAPTURE(TabelaDeDezFatores, NaTranscricao, SAIDA_TEXTO);
 
 void TabelaDeNoveFatoresEmPaginas(benchmark::State &estado) {
   saida_inicia(SAIDA_MODELO, nullptr);
