@@ -11,20 +11,8 @@
 
 namespace {
 
-// The letters of `sentenca` once each, in order of first appearance.
-std::string lista_de(const std::string &sentenca) {
-  std::string l;
-  for (char ch : sentenca)
-    if (ch >= 'A' && ch <= 'Z' && l.find(ch) == std::string::npos) l += ch;
-  return l;
-}
-
 TEST(LeituraA, SentencasLeiturasEValores) {
-  const struct {
-    const char *sentenca;
-    const char *leitura;  // "(sem leitura)" when it forms no formula
-    const char *coluna;
-  } casos[] = {
+  const std::vector<CasoLeitura> casos = {
       {"A", "A", "VF"},
       {"A'", "A'", "FV"},
       {"A''", "A''", "VF"},
@@ -62,17 +50,7 @@ TEST(LeituraA, SentencasLeiturasEValores) {
       {"1", "(sem leitura)", ""},
       {"", "(sem leitura)", ""},
   };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
-    std::string lista = lista_de(c.sentenca);
-    Leitura leitura;
-    int lida = leituraexp(c.sentenca, lista.c_str(), &leitura);
-    EXPECT_EQ(escrita(leitura, lista.c_str(), kGrafiaA), c.leitura);
-    EXPECT_EQ(lida, strcmp(c.leitura, "(sem leitura)") != 0);
-    if (lida) {
-      EXPECT_EQ(coluna(leitura, (int)lista.size()), c.coluna);
-    }
-  }
+  confere_leituras(casos, leituraexp, 'A', 'Z', kGrafiaA);
 }
 
 TEST(LeituraA, FatorForaDaListaNaoTemLeitura) {

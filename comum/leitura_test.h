@@ -2,6 +2,9 @@
 // parentheses, and the sentence's column over all the combinations.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -55,4 +58,38 @@ inline std::string coluna(const Leitura &leitura, int n) {
     s += avalia_formula(&leitura, valores);
   }
   return s;
+}
+
+// One sentence of a design, its reading as `escrita` writes it ("(sem
+// leitura)" when it forms no formula) and its column as `coluna` gives it.
+struct CasoLeitura {
+  const char *sentenca;
+  const char *leitura;
+  const char *coluna;
+};
+
+// The letters of `sentenca` from `de` to `ate` once each, in order of first appearance.
+inline std::string lista_de(const std::string &sentenca, char de, char ate) {
+  std::string l;
+  for (char ch : sentenca)
+    if (ch >= de && ch <= ate && l.find(ch) == std::string::npos) l += ch;
+  return l;
+}
+
+// Reads each case with the design's reader `le`, over the list of its letters
+// from `de` to `ate`: the reading, whether it read, and the column.
+inline void confere_leituras(const std::vector<CasoLeitura> &casos,
+                             int (*le)(const char *, const char *, Leitura *), char de, char ate,
+                             const Grafia &g) {
+  for (const CasoLeitura &c : casos) {
+    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
+    std::string lista = lista_de(c.sentenca, de, ate);
+    Leitura leitura;
+    int lida = le(c.sentenca, lista.c_str(), &leitura);
+    EXPECT_EQ(escrita(leitura, lista.c_str(), g), c.leitura);
+    EXPECT_EQ(lida, strcmp(c.leitura, "(sem leitura)") != 0);
+    if (lida) {
+      EXPECT_EQ(coluna(leitura, (int)lista.size()), c.coluna);
+    }
+  }
 }

@@ -87,7 +87,6 @@ TEST_F(Terminal, TextoMovimentosELimpeza) {
 // written, once, and in order.
 TEST_F(Terminal, RolagemPassaCadaLinhaPeloTerminal) {
   limpa_tela();
-  std::string todas;
   for (int k = 0; k < 60; k++) escreve("%slinha %i", k ? "\n" : "", k);
   descarrega();
   EXPECT_TRUE(igual_ao_modelo());

@@ -52,10 +52,13 @@ int repetindo;        // putting the record again: nothing is recorded, nothing 
 int escondido;        // while repeating, after a move outside the screen
 int marca_sujas = 1;  // changed cells are marked (for drawing a terminal from the model)
 
-Linha na_tela(int linha) {
+// The stored row that is screen row `linha`.
+int guardada(int linha) {
   int f = primeira + linha;
-  return linha_guardada(f >= altura ? f - altura : f);
+  return f >= altura ? f - altura : f;
 }
+
+Linha na_tela(int linha) { return linha_guardada(guardada(linha)); }
 
 void anota(const char *p, int n) {
   if (!registro_guardado || repetindo || registro_pausado || registro_cheio) return;
@@ -369,6 +372,16 @@ inline uint64_t nao_imprimiveis(uint64_t w) {
 // The first `k` bytes of a word (none below 1, all from 8).
 inline uint64_t primeiros(int k) { return k >= 8 ? ~0ull : k <= 0 ? 0 : (1ull << (8 * k)) - 1; }
 
+// The first 16 bytes at p, read as two words: returns how many of them,
+// from the first, are printable (16 when all are).
+inline int imprimiveis_em_duas(const unsigned char *p, uint64_t *w1, uint64_t *w2) {
+  *w1 = palavra(p);
+  *w2 = palavra(p + 8);
+  uint64_t o1 = nao_imprimiveis(*w1), o2 = nao_imprimiveis(*w2);
+  if (o1) return __builtin_ctzll(o1) / 8;
+  return o2 ? 8 + __builtin_ctzll(o2) / 8 : 16;
+}
+
 // Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
 inline void poe_comeco(char *d, uint64_t w, int k) {
   uint64_t leva = primeiros(k);
@@ -383,11 +396,9 @@ inline void poe_comeco(char *d, uint64_t w, int k) {
 // `f` follows the bottom row. The rows are at least 16 columns wide.
 const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
   while (fim - p >= 17) {
-    uint64_t w1 = palavra(p), w2 = palavra(p + 8);
-    uint64_t o1 = nao_imprimiveis(w1), o2 = nao_imprimiveis(w2);
-    if (!(o1 | o2)) break;
-    int k = o1 ? __builtin_ctzll(o1) / 8 : 8 + __builtin_ctzll(o2) / 8;
-    if (p[k] != '\n') break;
+    uint64_t w1, w2;
+    int k = imprimiveis_em_duas(p, &w1, &w2);
+    if (k == 16 || p[k] != '\n') break;
     Estado &e = estados[*f];
     char *d = simples_de[*f];
     poe_palavra(d, w1 & primeiros(k));
@@ -409,13 +420,12 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
   const unsigned char *q = p;
   if (fim - p >= 16 && resto >= 16) {
     // Two words at once: the run most often ends inside them.
-    uint64_t w1 = palavra(p), w2 = palavra(p + 8);
-    uint64_t o1 = nao_imprimiveis(w1), o2 = nao_imprimiveis(w2);
-    if (o1 | o2) {
-      int k = o1 ? __builtin_ctzll(o1) / 8 : 8 + __builtin_ctzll(o2) / 8;
+    uint64_t w1, w2;
+    int k = imprimiveis_em_duas(p, &w1, &w2);
+    if (k < 16) {
       if (k > espaco) k = espaco;
       poe_comeco(d, w1, k);
-      poe_comeco(d + 8, w2, k - 8 < 0 ? 0 : k - 8);
+      poe_comeco(d + 8, w2, k - 8);
       return k;
     }
     if (espaco >= 16) {
@@ -480,8 +490,7 @@ int tela_texto_ascii(const char *texto, int n) {
   // row of screen row `y`, one on after every line end, scrolled or not.
   const int colunas = largura, ultima = altura - 1;
   int x = coluna_atual, y = linha_atual;
-  int f = primeira + y;
-  if (f > ultima) f -= altura;
+  int f = guardada(y);
   while (p < fim) {
     int nova_linha = *p == '\n';
     if (!nova_linha && (*p < 0x20 || *p >= 0x7F)) break;
@@ -513,8 +522,7 @@ int tela_texto_ascii(const char *texto, int n) {
       p += k;
       x = coluna_atual;
       y = linha_atual;
-      f = primeira + y;
-      if (f > ultima) f -= altura;
+      f = guardada(y);
       continue;
     }
     int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, p, fim, colunas - x);
@@ -655,11 +663,7 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
 
 }  // namespace
 
-int tela_texto_linha(int linha, char *destino) {
-  int f = primeira + linha;
-  if (f >= altura) f -= altura;
-  return texto_guardado(f, destino);
-}
+int tela_texto_linha(int linha, char *destino) { return texto_guardado(guardada(linha), destino); }
 
 int tela_linhas_usadas() {
   for (int y = altura - 1; y >= 0; y--)

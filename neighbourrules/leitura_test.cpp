@@ -11,20 +11,8 @@
 
 namespace {
 
-// The letters of `sentenca` once each, in order of first appearance.
-std::string lista_de(const std::string &sentenca) {
-  std::string l;
-  for (char ch : sentenca)
-    if (ch >= 'a' && ch <= 'z' && l.find(ch) == std::string::npos) l += ch;
-  return l;
-}
-
 TEST(LeituraB, SentencasLeiturasEValores) {
-  const struct {
-    const char *sentenca;
-    const char *leitura;  // "(sem leitura)" when it forms no formula
-    const char *coluna;
-  } casos[] = {
+  const std::vector<CasoLeitura> casos = {
       {"a", "a", "VF"},
       {"a!", "a!", "FV"},
       {"a!!", "a!!", "VF"},
@@ -55,17 +43,7 @@ TEST(LeituraB, SentencasLeiturasEValores) {
       {"a & b", "(sem leitura)", ""},
       {"a-b", "(sem leitura)", ""},
   };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
-    std::string lista = lista_de(c.sentenca);
-    Leitura leitura;
-    int lida = leitura_sentenca(c.sentenca, lista.c_str(), &leitura);
-    EXPECT_EQ(escrita(leitura, lista.c_str(), kGrafiaB), c.leitura);
-    EXPECT_EQ(lida, strcmp(c.leitura, "(sem leitura)") != 0);
-    if (lida) {
-      EXPECT_EQ(coluna(leitura, (int)lista.size()), c.coluna);
-    }
-  }
+  confere_leituras(casos, leitura_sentenca, 'a', 'z', kGrafiaB);
 }
 
 TEST(LeituraB, FatorForaDaListaNaoTemLeitura) {

@@ -25,19 +25,21 @@ class Edicao : public testing::TestWithParam<Programa> {
  protected:
   void SetUp() override { ASSERT_TRUE(comeca(t, GetParam())); }
 
-  // Types `teclas` and Enter; the screen must show `eco` on the typed row and
-  // the answer to an accepted sentence with `fatores`, at a key wait.
+  // The screen must show `eco` on the typed row, rejected, at a key wait.
+  testing::AssertionResult mostra_rejeitada(const std::string &eco) {
+    const Programa &p = GetParam();
+    return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo_rejeitada(p, 2)), Modo::tecla);
+  }
+  // Types `teclas` and Enter; the screen must show `eco` and its answer, at a
+  // key wait: accepted with `fatores`, or rejected.
   testing::AssertionResult aceita(const std::string &teclas, const std::string &eco,
                                   const std::string &fatores) {
-    const Programa &p = GetParam();
     t.envia(teclas + "\r");
-    return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo_aceita(p, fatores)), Modo::tecla);
+    return espera_aceita(t, GetParam(), eco, fatores);
   }
   testing::AssertionResult rejeita(const std::string &teclas, const std::string &eco) {
-    const Programa &p = GetParam();
     t.envia(teclas + "\r");
-    Tela abaixo = p.desenho_a ? abaixo_rejeitada(p, 2) : Tela{kInvalidaB};
-    return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo), Modo::tecla);
+    return mostra_rejeitada(eco);
   }
   TerminalTeste t;
 };
@@ -77,8 +79,7 @@ TEST_P(Edicao, ApagarVoltaSobreAQuebraDeLinha) {
   t.envia(
       "\x15"
       "a&b\r");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
 // End of file with text on the line does nothing; the line ends with Enter and
@@ -96,8 +97,7 @@ TEST_P(Edicao, DigitadoNaEsperaDeTeclaApareceNoPrompt) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
   t.envia("xa&b\r");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
 // A paste at a key wait does not end it; its lines are the next sentences,
@@ -109,14 +109,12 @@ TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
   // Still the same key wait: nothing of the paste was taken as the key. (A key
   // sent after the paste shows that the paste was read first.)
   t.envia("\x1b[15~");  // F5, one key
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "b&", abaixo_rejeitada(p, 2)), Modo::tecla))
-      << "(the first pasted line, judged after the key)";
+  ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
   t.envia("k");
   // The second pasted line has no line end yet: it waits at the prompt to be finished.
   ASSERT_TRUE(espera_tela(t, tela_apos(p, "a|", {}), Modo::linha));
   t.envia("b\r");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a|b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a|b", frases(p).fatores));
 }
 
 // A paste larger than the program's whole input queue, at a key wait: no key
@@ -128,8 +126,7 @@ TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
   std::string muitas;
   while (muitas.size() < 70000) muitas += "a&b\r";
   t.envia(COLA + muitas + COLADO);
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
 // Two lines pasted at the prompt: one sentence each, the key wait between
@@ -137,11 +134,9 @@ TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
 TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
   const Programa &p = GetParam();
   t.envia(COLA + "a&\r\na&b\r\n" + COLADO);
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&", abaixo_rejeitada(p, 2)), Modo::tecla));
+  ASSERT_TRUE(mostra_rejeitada("a&"));
   t.envia("k");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla))
-      << "(a CR LF pair is one line end)";
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores)) << "(a CR LF pair is one line end)";
 }
 
 // Without bracketed paste, pasted text is typeahead: what is judged is what the
@@ -149,8 +144,7 @@ TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
 TEST_P(Edicao, ColagemSemMarcasETextoAntecipado) {
   const Programa &p = GetParam();
   t.envia("a&\rxa&b\r");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a&b", abaixo_aceita(p, frases(p).fatores)),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
 TEST_P(Edicao, CtrlSNaEsperaDeTeclaETecla) {

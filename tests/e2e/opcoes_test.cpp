@@ -103,27 +103,19 @@ TEST(OpcoesDesenhoB, ResultadoSentencaEValoresNaColuna2cMais3) {
   ASSERT_TRUE(t.inicia({programa("verumb"), "-r"}));
   ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
   t.envia("b!>a\n");
-  ASSERT_TRUE(
-      mostra(t,
-             apos_linha("b!>a", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
-                                 "", "O numero de possibilidades é  4"}),
-             32, 16, false));
+  ASSERT_TRUE(mostra(t, apos_linha("b!>a", telas::contagens_b(2)), 32, 16, false));
   t.envia("k");
-  ASSERT_TRUE(mostra(
-      t, {"TABELA VERDADE", "", " B A  b!>a", "", " V V  V", " V F  V", " F V  V", " F F  F"}, 8, 8,
-      false));
+  ASSERT_TRUE(
+      mostra(t, {telas::kTituloB, "", " B A  b!>a", "", " V V  V", " V F  V", " F V  V", " F F  F"},
+             8, 8, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
   // Valid by the rules but no formula: the notice in place of the sentence.
   t.envia("a)&(b\n");
-  ASSERT_TRUE(
-      mostra(t,
-             apos_linha("a)&(b", {"Sentenca Valida", "", "A Quantidade de fatores distintos é:  2",
-                                  "", "O numero de possibilidades é  4"}),
-             32, 16, false));
+  ASSERT_TRUE(mostra(t, apos_linha("a)&(b", telas::contagens_b(2)), 32, 16, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t,
-                     {"TABELA VERDADE", "", " A B  Sem resultado: nao forma uma expressao", "",
+                     {telas::kTituloB, "", " A B  Sem resultado: nao forma uma expressao", "",
                       " V V", " V F", " F V", " F F"},
                      5, 8, false));
 }

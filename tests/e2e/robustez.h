@@ -139,6 +139,12 @@ inline Tela abaixo_aceita(const Programa &p, const std::string &fatores) {
   return t;
 }
 
+// Waits for the screen of `eco` typed and accepted with `fatores`, at a key wait.
+inline testing::AssertionResult espera_aceita(TerminalTeste &t, const Programa &p,
+                                              const std::string &eco, const std::string &fatores) {
+  return espera_tela_com_cursor(t, tela_apos(p, eco, abaixo_aceita(p, fatores)), Modo::tecla);
+}
+
 // Rows under the typed row for a rejected sentence: design A's message for
 // `codigo`, design B's one verdict.
 inline Tela abaixo_rejeitada(const Programa &p, int codigo) {

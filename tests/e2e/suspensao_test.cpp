@@ -156,8 +156,7 @@ TEST_P(Suspensao, CtrlZParaEFgRetomaComATelaEOModo) {
   if (quando == COM_CARACTERES_LARGOS) t.envia("\x15");  // the line taken back: the probe alone
   if (quando == NO_MEIO_DA_LINHA) {
     t.envia("b\r");  // the line is still there, whole
-    EXPECT_TRUE(espera_tela_com_cursor(
-        t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
+    EXPECT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
     return;
   }
   if (quando == NA_TECLA) {
@@ -256,8 +255,7 @@ TEST_P(GrupoOrfao, ParadoEContinuadoDeFora) {
   ASSERT_EQ(kill(t.pid(), SIGCONT), 0);
   ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
   t.envia("b\r");
-  EXPECT_TRUE(espera_tela_com_cursor(
-      t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
 }
 
 // Resizes the terminal twice (each TIOCSWINSZ sends SIGWINCH to the program,
@@ -287,8 +285,7 @@ TEST_P(Redimensiona, NaoMudaNada) {
     EXPECT_TRUE(esperas::no_modo(t, Modo::linha));
     // The rest of the sentence: it is judged whole.
     t.envia("b\n");
-    EXPECT_TRUE(espera_tela_com_cursor(
-        t, tela_apos(p, "a&b", abaixo_aceita(p, p.desenho_a ? "AB" : "ab")), Modo::tecla));
+    EXPECT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
     return;
   }
 

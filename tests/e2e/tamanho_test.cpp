@@ -102,8 +102,7 @@ TEST(TamanhoA, RedimensionarNoPromptRedesenha) {
   ASSERT_TRUE(t.redimensiona(25, 80));
   ASSERT_TRUE(espera_tela(t, tela_apos(kVerum4l, "a&", {}), Modo::linha, {45, 7}));
   t.envia("b\r");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerum4l, "a&b", abaixo_aceita(kVerum4l, "AB")),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, kVerum4l, "a&b", "AB"));
 }
 
 // At a key wait too: the answer is drawn again, and the wait goes on.

@@ -87,7 +87,7 @@ TEST(TeclasVerumb, DuasSetasSaoDuasTeclas) {
   TerminalTeste t;
   ASSERT_TRUE(comeca(t, p));
   t.envia("a\n");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "a", abaixo_aceita(p, "a")), Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, p, "a", "a"));
   t.envia("\x1b[B");
   ASSERT_TRUE(espera_tela_com_cursor(t, tabela_b_de_a(), Modo::tecla));
   t.envia("\x1b[B");

@@ -95,7 +95,7 @@ TEST_P(Rejeicoes, MensagemNaLinhaSobAEntradaESentencaSeguinteIndependente) {
   t.envia("x");
   ASSERT_TRUE(espera_prompt(t, p));
   t.envia("A\n");
-  EXPECT_TRUE(espera_tela_com_cursor(t, tela_apos(p, "A", abaixo_aceita(p, "A")), Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, p, "A", "A"));
 }
 
 // The exit word ends the program at once: no key wait, nothing printed, the
@@ -144,8 +144,7 @@ TEST_P(DesenhoA, UltimaTelaDaTabelaDeDezFatores) {
   t.envia(" ");
   ASSERT_TRUE(espera_prompt(t, p));
   t.envia("B&A&B\n");
-  EXPECT_TRUE(
-      espera_tela_com_cursor(t, tela_apos(p, "B&A&B", abaixo_aceita(p, "BA")), Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, p, "B&A&B", "BA"));
 }
 
 // Eleven factors: list and count in full, title and header as usual, then the
@@ -174,7 +173,7 @@ TEST_P(DesenhoA, SentencaDe59CaracteresJulgadaInteira) {
   const std::string s = repete("A&", 29) + "B";
   ASSERT_EQ(s.size(), 59u);
   t.envia(s + "\n");
-  EXPECT_TRUE(espera_tela_com_cursor(t, tela_apos(p, s, abaixo_aceita(p, "AB")), Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, p, s, "AB"));
 }
 
 // ---------------------------------------------------------------------------
@@ -212,8 +211,7 @@ TEST(Verum1, AceitaAeBComoOVerum4l) {
   TerminalTeste t;
   ASSERT_TRUE(comeca(t, kVerum1));
   t.envia("a&b\n");
-  EXPECT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerum1, "a&b", abaixo_aceita(kVerum1, "AB")),
-                                     Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, kVerum1, "a&b", "AB"));
 }
 
 // ---------------------------------------------------------------------------
@@ -287,15 +285,13 @@ TEST(Verum4, DuasPalavrasNumaLinhaDuasPassagens) {
   TerminalTeste t;
   ASSERT_TRUE(comeca(t, kVerum4));
   t.envia("A&B C\n");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerum4, "A&B C", abaixo_aceita(kVerum4, "AB")),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, kVerum4, "A&B C", "AB"));
   t.envia("x");
   ASSERT_TRUE(espera_tela_com_cursor(t, pendente_aceite("C"), Modo::tecla));
   t.envia("x");
   ASSERT_TRUE(espera_prompt(t, kVerum4));
   t.envia("B\n");
-  EXPECT_TRUE(
-      espera_tela_com_cursor(t, tela_apos(kVerum4, "B", abaixo_aceita(kVerum4, "B")), Modo::tecla));
+  EXPECT_TRUE(espera_aceita(t, kVerum4, "B", "B"));
 }
 
 // "A & B": A accepted; "&" fails with code 0, the message right after the
@@ -304,8 +300,7 @@ TEST(Verum4, TresPalavrasComFalhaLogoAposOPrompt) {
   TerminalTeste t;
   ASSERT_TRUE(comeca(t, kVerum4));
   t.envia("A & B\n");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerum4, "A & B", abaixo_aceita(kVerum4, "A")),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, kVerum4, "A & B", "A"));
   t.envia("x");
   const Tela falha = quebra(kPromptA + mensagem_a(0));
   ASSERT_EQ(falha.size(), 2u);
@@ -321,8 +316,7 @@ TEST(Verum4, PalavraDeSaidaPendente) {
   TerminalTeste t;
   ASSERT_TRUE(comeca(t, kVerum4));
   t.envia("A Fim\n");
-  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerum4, "A Fim", abaixo_aceita(kVerum4, "A")),
-                                     Modo::tecla));
+  ASSERT_TRUE(espera_aceita(t, kVerum4, "A Fim", "A"));
   t.envia("x");
   ASSERT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
   // The prompt's row is ended on the way out, for the shell's prompt.
