@@ -32,20 +32,28 @@ const char *mensagemerro(int codigo) {
 }
 
 int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
+  // The whole buffer is folded once per sentence: on its first character, or
+  // when the buffer is not the one folded last. The characters judged below
+  // are folded as they are read, so the verdict never rests on that.
+  static const char *dobrada = nullptr;
+  if (i == 0 || sentenca != dobrada) {
+    for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
+    dobrada = sentenca;
+  }
   char c = maiuscula(tx_expressao);
-  for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
-  int16_t ultimocarac = (int16_t)strlen(sentenca);
 
-  // A position at or past the end holds no character: 0 matches no rule's list.
+  // The next three characters, read up to the sentence's NUL and never past
+  // it: a position at or past the end holds no character, and 0 matches no
+  // rule's list. The character is the last when the next one is the NUL.
   char adiante[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; k++)
-    if (i + k < ultimocarac) adiante[k] = sentenca[i + k];
+  if (sentenca[i] != 0)
+    for (int k = 1; k <= 3 && sentenca[i + k] != 0; k++) adiante[k] = maiuscula(sentenca[i + k]);
 
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
   if (i == 0 && umde(c, ")|<->&")) return 0;
-  int16_t primultimo = i + 1 == ultimocarac;
+  int16_t primultimo = sentenca[i] != 0 && adiante[1] == 0;
   if (primultimo && umde(c, "(|->&")) return 2;
   if (primultimo && paraberto != parfechado) return 3;
 

@@ -25,6 +25,47 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
 
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
 
+void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                        const Leitura *leitura) {
+  for (double j = 0; j < c; j++)
+    for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+      move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
+      escreve("%c", tabela[i][(int)j]);
+    }
+  if (leitura)
+    for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+      move_cursor((int)(2 * c + 3), (int)(i - primeira + 5));
+      escreve("%c", avalia_formula(leitura, tabela[i]));
+    }
+}
+
+void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                         const Leitura *leitura) {
+  int colunas = (int)c;
+  int largura = leitura ? 2 * colunas + 3 : 2 * colunas + 1;
+  if (largura > colunas_da_tela() || 4 + quantas > linhas_da_tela()) {
+    desenha_por_celula(tabela, primeira, quantas, leitura);
+    return;
+  }
+  char linha[2 * GRADE_COLUNAS + 4];
+  for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+    int n = 0;
+    for (int j = 0; j < colunas; j++) {
+      linha[n++] = tabela[i][j];
+      linha[n++] = ' ';
+    }
+    if (leitura) {
+      linha[n++] = ' ';
+      linha[n++] = avalia_formula(leitura, tabela[i]);
+    } else {
+      n--;  // no blank after the last cell
+    }
+    linha[n] = 0;
+    move_cursor(2, i - primeira + 5);
+    escreve("%s", linha);
+  }
+}
+
 int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
@@ -63,16 +104,8 @@ int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
       escreve("%s", com_valores ? sentenca : "Sem resultado: nao forma uma expressao");
     }
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
-    for (double j = 0; j < c; j++)
-      for (i = (int16_t)primeira; i < ultima; i++) {
-        move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
-        escreve("%c", tabela[i][(int)j]);
-      }
-    if (com_valores)
-      for (i = (int16_t)primeira; i < ultima; i++) {
-        move_cursor(coluna_sentenca, (int)(i - primeira + 5));
-        escreve("%c", avalia_formula(&leitura, tabela[i]));
-      }
+    desenha_combinacoes(tabela, (int)primeira, (int)(ultima - primeira),
+                        com_valores ? &leitura : nullptr);
     if (ultima < l) {
       move_cursor(1, altura);
       escreve("Pressione uma tecla para continuar");
