@@ -22,8 +22,42 @@ const char *const mensagens[12] = {
     "Invalida, erro: %i-caracter depois <-> nao é fator ou (",
 };
 
-// 1 when `c` is a non-NUL character of `lista`.
-int umde(char c, const char *lista) { return c != 0 && strchr(lista, c) != nullptr; }
+// The symbols the rules name, one bit each; a list of them is the mask of its
+// bits, made when the program is compiled.
+constexpr char simbolos[] = "()'&|-<>";
+
+constexpr unsigned bit(char c) {
+  for (unsigned k = 0; simbolos[k] != 0; k++)
+    if (simbolos[k] == c) return 1u << k;
+  return 0;
+}
+
+constexpr unsigned mascara(const char *lista) {
+  unsigned m = 0;
+  for (; *lista != 0; lista++) m |= bit(*lista);
+  return m;
+}
+
+constexpr unsigned NAO_COMECA = mascara(")|<->&"), NAO_TERMINA = mascara("(|->&"),
+                   APOS_FECHA = mascara("'&|-<)"), APOS_APOSTROFO = mascara("')&|-<"),
+                   APOS_FATOR = mascara(")&|'-<>");
+
+// 1 when `c` is one of the symbols of `lista` (a mask); NUL is none of them.
+int umde(char c, unsigned lista) {
+  unsigned b;
+  switch (c) {
+    case '(': b = bit('('); break;
+    case ')': b = bit(')'); break;
+    case '\'': b = bit('\''); break;
+    case '&': b = bit('&'); break;
+    case '|': b = bit('|'); break;
+    case '-': b = bit('-'); break;
+    case '<': b = bit('<'); break;
+    case '>': b = bit('>'); break;
+    default: return 0;
+  }
+  return (b & lista) != 0;
+}
 
 }  // namespace
 
@@ -52,9 +86,9 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
-  if (i == 0 && umde(c, ")|<->&")) return 0;
+  if (i == 0 && umde(c, NAO_COMECA)) return 0;
   int16_t primultimo = sentenca[i] != 0 && adiante[1] == 0;
-  if (primultimo && umde(c, "(|->&")) return 2;
+  if (primultimo && umde(c, NAO_TERMINA)) return 2;
   if (primultimo && paraberto != parfechado) return 3;
 
   int16_t ehfatorprox = ehfator(adiante[1]);
@@ -64,11 +98,11 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       if (!ehfatorprox) return 4;
       break;
     case ')':
-      validado = primultimo || umde(adiante[1], "'&|-<)");
+      validado = primultimo || umde(adiante[1], APOS_FECHA);
       if (!validado) return 5;
       break;
     case '\'':
-      validado = primultimo || umde(adiante[1], "')&|-<");
+      validado = primultimo || umde(adiante[1], APOS_APOSTROFO);
       if (!validado) return 7;
       break;
     case '&':
@@ -85,7 +119,7 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       break;
     default:
       if (ehfator(c)) {
-        validado = primultimo || umde(adiante[1], ")&|'-<>");
+        validado = primultimo || umde(adiante[1], APOS_FATOR);
         if (!validado) return 6;
       }
       break;
