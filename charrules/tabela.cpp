@@ -30,7 +30,7 @@ namespace {
 // the notice when the sentence has no reading.
 int8_t imprimetabela(const char *sentenca) {
   int16_t itens = (int16_t)strlen(vetfatores);
-  if (edicao == EDICAO_PALAVRA)
+  if (programa_atual == PROGRAMA_PALAVRA)
     escreve("\n\nTabela da Verdade\n");
   else
     escreve("\n\nTabela da Verdade               \n");
