@@ -1,3 +1,4 @@
+// The help lines that verum4, verum4l and verum1 add to the common help text.
 #include "charrules/dialog/dialogo.h"
 
 const Ajuda verum_ajuda = {

@@ -1,3 +1,4 @@
+// The help lines that verumb adds to the common help text.
 #include "neighbourrules/dialog/dialogo.h"
 
 const Ajuda verumb_ajuda = {
