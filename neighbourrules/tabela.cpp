@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "comum/maiuscula.h"
 #include "console/escrita.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/leitura.h"
@@ -66,7 +67,7 @@ void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
   }
 }
 
-int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
+int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
