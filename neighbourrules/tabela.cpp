@@ -7,21 +7,43 @@
 #include "neighbourrules/estado.h"
 #include "neighbourrules/leitura.h"
 
+namespace {
+
+// The cells of four columns for each value of a nibble, the most significant
+// bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
+struct Quatro {
+  char celulas[16][4];
+};
+
+constexpr Quatro faz_quatro() {
+  Quatro q{};
+  for (int v = 0; v < 16; v++)
+    for (int k = 0; k < 4; k++) q.celulas[v][k] = (v >> (3 - k)) & 1 ? 'F' : 'V';
+  return q;
+}
+
+constexpr Quatro quatro = faz_quatro();
+
+}  // namespace
+
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
-  double j, aux = l / 2, cont = 0;
-  for (j = 0; j < c; j++) {
-    for (i = 0; i < l; i++) {
-      if (cont < aux) {
-        tabela[i][(int)j] = 'V';
-        cont = cont + 1;
-      } else {
-        tabela[i][(int)j] = 'F';
-        cont = cont + 1;
-        if (cont / 2 == aux) cont = 0;
-      }
+  // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
+  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of 4
+  // to 8 cells is its first four and its last four (which overlap in the cells
+  // between and agree there), a row of 9 its first, its middle and its last
+  // four; no cell past column c - 1 is written.
+  int colunas = (int)c, linhas = (int)l;
+  for (int r = 0; r < linhas; r++) {
+    char *linha = tabela[r];
+    if (colunas >= 4) {
+      memcpy(linha, quatro.celulas[(r >> (colunas - 4)) & 15], 4);
+      if (colunas > 8) memcpy(linha + 4, quatro.celulas[(r >> (colunas - 8)) & 15], 4);
+      memcpy(linha + colunas - 4, quatro.celulas[r & 15], 4);
+    } else {
+      for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
     }
-    aux = aux / 2;
   }
+  if (colunas > 0) i = (int16_t)linhas;  // as the column-by-column fill leaves it
 }
 
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }

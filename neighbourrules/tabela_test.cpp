@@ -129,17 +129,22 @@ TEST_F(TabelaVerdade, GradeDeNoveFatores) {
       ASSERT_EQ(grade[r][j], telas::combinacao(r, 9)[j]) << "cell [" << r << "][" << j << "]";
 }
 
+// Every size of table, each filled over a grid of dots: the cells of the
+// table hold its combinations and no other cell is written.
 TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
   static char grade[GRADE_LINHAS][GRADE_COLUNAS];
-  memset(grade, '.', sizeof grade);
-  c = 3;
-  l = 8;
-  preenche_tabela(grade);
-  for (int r = 0; r < GRADE_LINHAS; r++)
-    for (int j = 0; j < GRADE_COLUNAS; j++) {
-      char e = r < 8 && j < 3 ? telas::combinacao(r, 3)[j] : '.';
-      ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
-    }
+  for (int n = 1; n <= GRADE_COLUNAS; n++) {
+    memset(grade, '.', sizeof grade);
+    c = n;
+    l = 1 << n;
+    preenche_tabela(grade);
+    EXPECT_EQ(i, 1 << n) << "the shared index is left at l";
+    for (int r = 0; r < GRADE_LINHAS; r++)
+      for (int j = 0; j < GRADE_COLUNAS; j++) {
+        char e = r < (1 << n) && j < n ? telas::combinacao(r, n)[j] : '.';
+        ASSERT_EQ(grade[r][j], e) << n << " factors, cell [" << r << "][" << j << "]";
+      }
+  }
 }
 
 struct Demais {
