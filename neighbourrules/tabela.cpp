@@ -50,13 +50,14 @@ int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
 
 void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
                         const Leitura *leitura) {
+  auto ultima = (int16_t)(primeira + quantas);
   for (double j = 0; j < c; j++)
-    for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+    for (i = (int16_t)primeira; i < ultima; i++) {
       move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
       escreve("%c", tabela[i][(int)j]);
     }
   if (leitura)
-    for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+    for (i = (int16_t)primeira; i < ultima; i++) {
       move_cursor((int)(2 * c + 3), (int)(i - primeira + 5));
       escreve("%c", avalia_formula(leitura, tabela[i]));
     }
@@ -71,7 +72,8 @@ void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
     return;
   }
   char linha[2 * GRADE_COLUNAS + 4];
-  for (i = (int16_t)primeira; i < primeira + quantas; i++) {
+  auto ultima = (int16_t)(primeira + quantas);
+  for (i = (int16_t)primeira; i < ultima; i++) {
     int n = 0;
     for (int j = 0; j < colunas; j++) {
       linha[n++] = tabela[i][j];
