@@ -225,9 +225,8 @@ __attribute__((noinline)) void poe_em_celulas(LinhaGuardada &l, int x, const cha
 // the screen scrolling after each. Returns where it stopped, always at a
 // line's start; `f` follows the bottom row. The rows are at least 16 columns wide.
 const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
-  for (;;) {
-    int k = linha_curta(p, fim, simples_de[*f]);
-    if (k < 0) break;
+  int k;
+  while ((k = linha_curta(p, fim, simples_de[*f])) >= 0) {
     Estado &e = estados[*f];
     e.usado = (short)k;
     if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
@@ -295,7 +294,7 @@ void tela_limpa() {
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
-  registro_recomeca();
+  if (registro_guardado && !repetindo) registro_recomeca();
 }
 
 int tela_move(int coluna, int linha) {
