@@ -17,9 +17,9 @@ void anota_move(int coluna, int linha);
 // The screen was cleared: the record starts again (not while repeating).
 void registro_recomeca();
 
-// From the model. While the record is put again (repetindo 1) nothing scrolls
+// From the model. While the record is put again (repetir 1) nothing scrolls
 // out and a move outside the screen hides what follows it up to the next move.
-void tela_repete(int repetindo);
+void tela_repete(int repetir);
 int tela_repetindo();
 // For a record that is not whole: sets the size, keeping the cells of the old
 // screen that fit the new one, top left aligned.
