@@ -145,11 +145,7 @@ inline int texto_guardado(int f, char *destino) {
   if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
   // A short row of single bytes with every cell written, the most common
   // kind: whole words (the row and `destino` both hold more than 64 bytes).
-  const char *simples = simples_de[f];
-  copia_comeco_da_linha(destino, simples, e.usado);
-  int fim = e.usado < largura ? e.usado : largura;
-  while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
-  return fim;
+  return texto_curto(destino, simples_de[f], e.usado < largura ? e.usado : largura);
 }
 
 // The transcript's buffer, where rows scrolling off go as text.

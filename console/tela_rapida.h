@@ -60,16 +60,19 @@ inline void apaga_bytes(char *simples, int usado) {
   }
 }
 
-// The first 16 bytes of a row, or 64 when `usado` is more than 16, copied to
-// `destino` (both hold at least 64).
-inline void copia_comeco_da_linha(char *destino, const char *simples, int usado) {
+// The first `n` cells (at most 64, every one written) of a row's bytes as
+// text at `destino` without its trailing blanks; returns its length. Whole
+// words are copied: both hold at least 64 bytes.
+inline int texto_curto(char *destino, const char *simples, int n) {
   poe_palavra(destino, palavra(simples));
   poe_palavra(destino + 8, palavra(simples + 8));
-  if (usado > 16)
+  if (n > 16)
     for (int k = 16; k < 64; k += 16) {
       poe_palavra(destino + k, palavra(simples + k));
       poe_palavra(destino + k + 8, palavra(simples + k + 8));
     }
+  while (n > 0 && (simples[n - 1] == 0 || simples[n - 1] == ' ')) n--;
+  return n;
 }
 
 // When the text at p (at least 17 bytes before `fim`) is a run of fewer than
