@@ -2,8 +2,9 @@
 // into and out of a row's bytes (one per cell, 0 for a cell never written)
 // eight at a time, as whole words. Each gives exactly what the byte-by-byte
 // loop in its comment gives; the model's loops inline them, so most are
-// defined here. Internal to the model (tela.cpp); tela_rapida_test.cpp holds
-// the two ways text goes in (run by run and word by word) to the same screens.
+// defined here. Internal to the model (tela.cpp). tela_rapida_test.cpp holds
+// each to its loop; tela_test.cpp holds the two ways text goes in (run by run,
+// and word by word through these) to the same screens.
 #pragma once
 
 #include <stdint.h>
