@@ -133,6 +133,10 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
       if (c.tipo != CELULA_METADE) destino[n++] = ' ';
       continue;
     }
+    if (c.tamanho == 1) {  // most cells: no call for one byte
+      destino[n++] = c.bytes[0];
+      continue;
+    }
     memcpy(destino + n, c.bytes, c.tamanho);
     n += c.tamanho;
   }
