@@ -91,12 +91,15 @@ c++ -O2 -fPIE -pie -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,relro,-z,
 # Peak memory as GNU time reads it (its own small process, forked, sets the
 # floor: a child inherits the peak of the process it was forked from).
 pico() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
-echo "peak memory (KiB) of each program's longest session against a minimal C++ program:"
+echo "peak memory (KiB) of each program: a session of 20 sentences and one of 100,000, against"
+echo "a minimal C++ program (the ratio is the long session's):"
 minimo=$(pico "$tmp/minimo")
 for par in verum4l:a_mistas verum1:a_mistas verum4:a_palavras verumb:b_mistas; do
   prog=${par%%:*} entrada=${par#*:}
+  { head -20 "$tmp/$entrada.in"; echo fim; } > "$tmp/sessao.in"
+  pico_curta=$(pico "$build/$prog" < "$tmp/sessao.in")
   pico_prog=$(pico "$build/$prog" < "$tmp/$entrada.in")
-  printf '  %-7s %s against %s: %s\n' "$prog" "$pico_prog" "$minimo" \
+  printf '  %-7s %s and %s against %s: %s\n' "$prog" "$pico_curta" "$pico_prog" "$minimo" \
     "$(awk -v a="$pico_prog" -v b="$minimo" 'BEGIN {printf "%.2f", a / b}')"
 done
 
