@@ -71,23 +71,30 @@ void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
     desenha_por_celula(tabela, primeira, quantas, leitura);
     return;
   }
-  char linha[2 * GRADE_COLUNAS + 4];
+  // The rows go out as one text from column 1 of row 5, a line break between
+  // two rows: each row a blank (column 1), its cells with a blank after each
+  // but the last, and the value two columns on. Gathered in blocks of rows.
+  const int por_linha = 2 * GRADE_COLUNAS + 4;
+  char bloco[64 * por_linha + 1];
+  int n = 0;
+  move_cursor(1, 5);
   auto ultima = (int16_t)(primeira + quantas);
   for (i = (int16_t)primeira; i < ultima; i++) {
-    int n = 0;
+    if (i > primeira) bloco[n++] = '\n';
     for (int j = 0; j < colunas; j++) {
-      linha[n++] = tabela[i][j];
-      linha[n++] = ' ';
+      bloco[n++] = ' ';
+      bloco[n++] = tabela[i][j];
     }
     if (leitura) {
-      linha[n++] = ' ';
-      linha[n++] = avalia_formula(leitura, tabela[i]);
-    } else {
-      n--;  // no blank after the last cell
+      bloco[n++] = ' ';
+      bloco[n++] = ' ';
+      bloco[n++] = avalia_formula(leitura, tabela[i]);
     }
-    linha[n] = 0;
-    move_cursor(2, i - primeira + 5);
-    escreve("%s", linha);
+    if (n > (int)sizeof bloco - 1 - por_linha || i == ultima - 1) {
+      bloco[n] = 0;
+      escreve("%s", bloco);
+      n = 0;
+    }
   }
 }
 

@@ -20,9 +20,10 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]);
 // last value drawn and `i` at the row after the last.
 // desenha_por_celula: a cursor move and a character per cell, column by
 // column, then the values; a move that falls outside the screen is ignored.
-// desenha_combinacoes: the same screen, each row one move and one string (the
-// blanks between its values written too) where every row fits the screen;
-// otherwise desenha_por_celula.
+// desenha_combinacoes: the same screen where every row fits it, the rows
+// written as one text from column 1 of row 5, line breaks between them, the
+// blanks before and between their values written too; otherwise
+// desenha_por_celula.
 void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
                         const Leitura *leitura);
 void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
