@@ -98,6 +98,32 @@ void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
   }
 }
 
+namespace {
+
+// The factors on row 3, factor k at column 2k + 2. Where all fit the screen's
+// width, as one text from column 1, a blank before each letter (the same
+// screen as a move and a letter each, which is how a narrower one gets them).
+void desenha_cabecalho(int tamanho) {
+  if (tamanho > 0 && 2 * tamanho <= colunas_da_tela() && linhas_da_tela() >= 3) {
+    char texto[2 * SENTENCA_BYTES + 1];
+    int n = 0;
+    for (int k = 0; k < tamanho; k++) {
+      texto[n++] = ' ';
+      texto[n++] = fator_dist[k];
+    }
+    texto[n] = 0;
+    move_cursor(1, 3);
+    escreve("%s", texto);
+    return;
+  }
+  for (double k = 0; k < tamanho; k++) {
+    move_cursor((int)(2 * k + 2), 3);
+    escreve("%c", fator_dist[(int)k]);
+  }
+}
+
+}  // namespace
+
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
@@ -122,10 +148,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (primeira > 0) limpa_tela();
     move_cursor(1, 1);
     escreve("TABELA VERDADE\n");
-    for (k = 0; k < tam_fator_distinto; k++) {
-      move_cursor((int)(2 * k + 2), 3);
-      escreve("%c", fator_dist[(int)k]);
-    }
+    desenha_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
       escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
