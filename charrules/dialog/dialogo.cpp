@@ -14,12 +14,14 @@
 namespace {
 
 void exibelegenda() {
-  escreve("+-----------------------------------------+\n");
-  escreve("+          Legenda dos conectivos         +\n");
-  escreve("+-----------------------------------------+\n");
-  escreve("+    Implica= ->     Equivalente= <->     +\n");
-  escreve("+    Negado = '    Ou= |     And= &       +\n");
-  escreve("+-----------------------------------------+\n");
+  // One text, as the six rows one after the other.
+  escreve(
+      "+-----------------------------------------+\n"
+      "+          Legenda dos conectivos         +\n"
+      "+-----------------------------------------+\n"
+      "+    Implica= ->     Equivalente= <->     +\n"
+      "+    Negado = '    Ou= |     And= &       +\n"
+      "+-----------------------------------------+\n");
 }
 
 // F, I, M in any mix of cases; stops at the first mismatch, so it never reads
