@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
 
   int k = 0, n = (int)tamanho;
   while (k < n) {
-    Tecla t = {-1, -1};
+    Tecla t = {-1, -1, -1};
     int r = decodifica_tecla(dados + k, n - k, 1, &t);
     confere(r >= 1 && r <= n - k);
     const unsigned char *b = dados + k;
