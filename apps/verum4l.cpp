@@ -3,9 +3,11 @@
 #include "charrules/dialog/dialogo.h"
 #include "charrules/estado.h"
 #include "comum/opcoes.h"
+#include "console/teclado.h"
 
 int main(int argc, char **argv) {
   const Identidade programa = {"verum4l", 0, 0};
+  console_nome_programa(argv[0]);
   Opcoes opcoes;
   int status = le_opcoes(argc, argv, &programa, &opcoes);
   return status >= 0 ? status : verum_dialogo(EDICAO_LINHA, &opcoes);

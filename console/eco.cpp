@@ -1,9 +1,5 @@
 #include "console/eco.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "console/largura.h"
 #include "console/numero.h"
 #include "console/saida.h"
@@ -22,7 +18,7 @@ long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
 
 long absoluta(int linha) { return linha + tela_roladas(); }
-int na_tela(long linha) { return (int)(linha - tela_roladas()); }
+int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
 
 void tela_comeca() {
   inicio_linha = fim_linha = absoluta(tela_linha());
@@ -34,7 +30,7 @@ void tela_comeca() {
 void tela_desenha(const Linha *l, int registrar) {
   tela_pausa_registro(!registrar);
   int largura = tela_largura();
-  int linha = na_tela(inicio_linha);
+  int linha = linha_na_tela(inicio_linha);
   // A start that scrolled off the top cannot be written at; a line that long
   // is drawn from where it is on the screen.
   if (linha < 0) linha = 0;
@@ -55,8 +51,8 @@ void tela_desenha(const Linha *l, int registrar) {
       continue;
     }
     int ate = y < fim_linha ? largura : fim_coluna;
-    if (na_tela(y) >= 0 && ate > x) {
-      tela_poe_cursor(na_tela(y), x);
+    if (linha_na_tela(y) >= 0 && ate > x) {
+      tela_poe_cursor(linha_na_tela(y), x);
       char brancos[TELA_MAX_COLUNAS];
       for (int k = 0; k < ate - x; k++) brancos[k] = ' ';
       tela_texto_simples(brancos, ate - x);
@@ -71,7 +67,7 @@ void tela_desenha(const Linha *l, int registrar) {
     cursor_linha++;
     cursor_coluna = 0;
   }
-  tela_poe_cursor(na_tela(cursor_linha), cursor_coluna);
+  tela_poe_cursor(linha_na_tela(cursor_linha), cursor_coluna);
   tela_pausa_registro(0);
 }
 
@@ -104,21 +100,9 @@ void poe_numero(int v) {
 }
 
 void manda() {
-  const char *p = saida;
   int n = usado;
   usado = 0;
-  while (n > 0) {
-    ssize_t w = write(fd, p, (size_t)n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0 && errno == EAGAIN) {
-      struct pollfd q = {fd, POLLOUT, 0};
-      poll(&q, 1, -1);
-      continue;
-    }
-    if (w <= 0) return;
-    p += w;
-    n -= (int)w;
-  }
+  terminal_escreve_tudo(fd, saida, n);
 }
 
 // Where showing bytes [0, n) of the line leaves the cursor, from the start of a

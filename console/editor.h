@@ -3,6 +3,7 @@
 // console draws the line (see eco.h) and feeds the keys.
 #pragma once
 
+#include "console/controles.h"
 #include "console/teclas.h"
 
 enum {
@@ -18,27 +19,15 @@ struct Linha {
   int transbordou;  // bytes were dropped because the line was full
 };
 
-// The terminal's own editing characters (from its settings); -1 when disabled.
-struct Controles {
-  int apaga;          // erase (VERASE)
-  int mata;           // kill (VKILL)
-  int apaga_palavra;  // word erase (VWERASE)
-  int fim;            // end of file (VEOF)
-  int literal;        // literal next (VLNEXT)
-  int interrompe;     // VINTR, VQUIT, VSUSP: the editor runs with them off in the
-  int sai;            // terminal and sends their signals itself, so that a
-  int suspende;       // literal next can put them into a line
-};
-
 // What a key did.
 enum {
-  EDICAO_SEGUE,       // the line changed or not; go on
-  EDICAO_ENTER,       // the line is done
-  EDICAO_FIM,         // end of input (the end-of-file key on an empty line)
-  EDICAO_LITERAL,     // the next key goes into the line as it is
-  EDICAO_INTERROMPE,  // the interrupt, quit or suspend character
-  EDICAO_SAI,
-  EDICAO_SUSPENDE,
+  EFEITO_SEGUE,       // the line changed or not; go on
+  EFEITO_ENTER,       // the line is done
+  EFEITO_FIM,         // end of input (the end-of-file key on an empty line)
+  EFEITO_LITERAL,     // the next key goes into the line as it is
+  EFEITO_INTERROMPE,  // the interrupt, quit or suspend character
+  EFEITO_SAI,
+  EFEITO_SUSPENDE,
 };
 
 void linha_limpa(Linha *l);

@@ -1,6 +1,5 @@
 #include "console/entrada.h"
 
-#include <signal.h>
 #include <string.h>
 
 #include "console/eco.h"
@@ -174,8 +173,8 @@ void ecoa_linha() {
     }
     q++;
   }
-  saida_eco((const char *)fila + p, q - p);
-  if (quebra) saida_eco("\n", 1);
+  saida_texto((const char *)fila + p, q - p);
+  if (quebra) saida_texto("\n", 1);
   ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
 
@@ -188,7 +187,7 @@ int entrada_byte(unsigned char *b) {
       if (!linha_aberta) return 0;
       // End of input inside a line: the line ends here, and shows a line end.
       linha_aberta = 0;
-      saida_eco("\n", 1);
+      saida_texto("\n", 1);
       *b = '\n';
       return 1;
     }
@@ -274,12 +273,12 @@ int edita(Linha *l) {
         continue;
       }
       switch (editor_tecla(l, &t, bytes, r, &c)) {
-        case EDICAO_ENTER: pronto = 1; break;
-        case EDICAO_FIM: fim_da_entrada = 1; break;
-        case EDICAO_LITERAL: literal = 1; break;
-        case EDICAO_INTERROMPE: terminal_envia_sinal(SIGINT); break;
-        case EDICAO_SAI: terminal_envia_sinal(SIGQUIT); break;
-        case EDICAO_SUSPENDE: terminal_envia_sinal(SIGTSTP); break;
+        case EFEITO_ENTER: pronto = 1; break;
+        case EFEITO_FIM: fim_da_entrada = 1; break;
+        case EFEITO_LITERAL: literal = 1; break;
+        case EFEITO_INTERROMPE: terminal_envia_sinal(SINAL_INTERROMPE); break;
+        case EFEITO_SAI: terminal_envia_sinal(SINAL_SAI); break;
+        case EFEITO_SUSPENDE: terminal_envia_sinal(SINAL_SUSPENDE); break;
       }
       if (fim_da_entrada) break;
     }
