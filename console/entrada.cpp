@@ -254,7 +254,7 @@ int edita(Linha *l) {
           pula_lf_colado = b == '\r';
           pronto = 1;
         } else {
-          linha_insere(l, (const char *)&b, 1);
+          editor_insere(l, (const char *)&b, 1);
         }
         k++;
         continue;
@@ -268,7 +268,7 @@ int edita(Linha *l) {
       const char *bytes = (const char *)f.bytes + k;
       k += r;
       if (literal) {
-        linha_insere(l, bytes, r);
+        editor_insere(l, bytes, r);
         literal = 0;
         continue;
       }
@@ -279,6 +279,7 @@ int edita(Linha *l) {
         case EFEITO_INTERROMPE: terminal_envia_sinal(SINAL_INTERROMPE); break;
         case EFEITO_SAI: terminal_envia_sinal(SINAL_SAI); break;
         case EFEITO_SUSPENDE: terminal_envia_sinal(SINAL_SUSPENDE); break;
+        case EFEITO_REDESENHA: saida_repinta(); break;
       }
       if (fim_da_entrada) break;
     }

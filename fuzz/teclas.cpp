@@ -29,7 +29,9 @@ int decodifica(const unsigned char *p, int n, int completo, Tecla *t) {
   return r;
 }
 
-bool iguais(const Tecla &a, const Tecla &b) { return a.tipo == b.tipo && a.alt == b.alt && a.ctrl == b.ctrl; }
+bool iguais(const Tecla &a, const Tecla &b) {
+  return a.tipo == b.tipo && a.alt == b.alt && a.ctrl == b.ctrl;
+}
 
 // A kind, Alt and Ctrl set.
 bool tecla_valida(const Tecla &t) {
