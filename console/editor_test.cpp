@@ -111,7 +111,9 @@ const Caso kCasos[] = {
     {"TeclaDeFuncaoNaoEntra", "a\x1b[15~\x1bOP", {"a", 1, EFEITO_SEGUE}},
     {"EscapeNaoEntra", "a\x1b", {"a", 1, EFEITO_SEGUE}},
     // Control characters without a binding do nothing; a tab is text.
-    {"ControlesSemLigacaoNaoEntram", "a\x00\x07\x0f\x11\x13\x1d\x1e", {"a", 1, EFEITO_SEGUE}},
+    {"ControlesSemLigacaoNaoEntram",
+     "a" + std::string(1, '\0') + "\x07\x0f\x11\x13\x1d\x1e",
+     {"a", 1, EFEITO_SEGUE}},
     {"TabulacaoEntra", "a\tb", {"a\tb", 3, EFEITO_SEGUE}},
     {"CtrlHApaga", "ab\x08", {"a", 1, EFEITO_SEGUE}},
     {"AltSemLigacaoNaoEntra", "a\x1bq\x1b\x01", {"a", 1, EFEITO_SEGUE}},
