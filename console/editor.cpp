@@ -307,16 +307,23 @@ void desfaz(Linha *l) {
   l->transbordou = transbordou;
 }
 
-// Swaps the two characters before the cursor.
+void inverte(char *p, int n) {
+  for (int i = 0, j = n - 1; i < j; i++, j--) {
+    char c = p[i];
+    p[i] = p[j];
+    p[j] = c;
+  }
+}
+
+// Swaps the two characters before the cursor, whatever their lengths: the
+// two reversed one by one, then the whole.
 void troca(Linha *l) {
   int b = linha_unidade_antes(l, l->cursor);
   int a = linha_unidade_antes(l, b);
   if (b == l->cursor || a == b) return;
-  char segundo[8];
-  int n = l->cursor - b;
-  memcpy(segundo, l->texto + b, n);
-  memmove(l->texto + a + n, l->texto + a, b - a);
-  memcpy(l->texto + a, segundo, n);
+  inverte(l->texto + a, b - a);
+  inverte(l->texto + b, l->cursor - b);
+  inverte(l->texto + a, l->cursor - a);
   cursor_entre_unidades(l);
 }
 
