@@ -100,6 +100,8 @@ void tela_termina(const Linha *l) {
 
 // ---- on the keyboard's terminal, when the output goes elsewhere
 
+static_assert((int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES, "a line is drawn whole");
+
 int fd = -1;
 int largura_eco = 80;
 int linha_cursor;  // rows below the line's start where the terminal's cursor is

@@ -426,25 +426,16 @@ void saida_final_sem_esperar() {
 
 namespace {
 
-char avulsa[4096];
-int avulsa_usado, avulsa_fd = -1;
-
-void avulsa_manda() {
-  int n = avulsa_usado;
-  avulsa_usado = 0;
-  terminal_escreve_tudo(avulsa_fd, avulsa, n);
-}
+// Room for the drawing of a line of AVULSA_MAX_BYTES bytes: each shown in at
+// most four, and the moves around them.
+char avulsa[4 * AVULSA_MAX_BYTES + 64];
+int avulsa_usado;
 
 void avulsa_poe(const char *p, int n) {
-  while (n > 0) {
-    if (avulsa_usado == (int)sizeof avulsa) avulsa_manda();
-    int livre = (int)sizeof avulsa - avulsa_usado;
-    int k = n < livre ? n : livre;
-    memcpy(avulsa + avulsa_usado, p, k);
-    avulsa_usado += k;
-    p += k;
-    n -= k;
-  }
+  int livre = (int)sizeof avulsa - avulsa_usado;
+  if (n > livre) n = livre;
+  memcpy(avulsa + avulsa_usado, p, n);
+  avulsa_usado += n;
 }
 
 // CSI `vezes` `letra`: a relative move of the cursor; nothing for 0.
@@ -459,7 +450,6 @@ void avulsa_move(int vezes, char letra) {
 }  // namespace
 
 void saida_linha_avulsa(const LinhaAvulsa *a) {
-  avulsa_fd = a->fd;
   avulsa_usado = 0;
   // Back to the line's start; the rest of the screen below it is ours to clear.
   avulsa_poe("\r", 1);
@@ -482,5 +472,5 @@ void saida_linha_avulsa(const LinhaAvulsa *a) {
     avulsa_move(a->sobe, 'A');
     avulsa_move(a->coluna, 'C');
   }
-  avulsa_manda();
+  terminal_escreve_tudo(a->fd, avulsa, avulsa_usado);
 }
