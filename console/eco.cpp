@@ -100,7 +100,8 @@ void tela_termina(const Linha *l) {
 
 // ---- on the keyboard's terminal, when the output goes elsewhere
 
-static_assert((int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES, "a line is drawn whole");
+static_assert((int)EDITOR_ROTULO_BYTES + (int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES,
+              "a line is drawn whole, the search's label included");
 
 int fd = -1;
 int largura_eco = 80;

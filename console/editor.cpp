@@ -412,6 +412,7 @@ int na_busca(Linha *l, int acao, const char *bytes, int n, int *efeito) {
   *efeito = EFEITO_SEGUE;
   switch (acao) {
     case ACAO_INSERE:
+      if (busca.tamanho + n > EDITOR_BUSCA_BYTES) return 1;
       linha_insere(&busca, bytes, n);
       procura(l, achada > 0 ? achada : 1, 0);
       return 1;

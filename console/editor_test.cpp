@@ -452,6 +452,14 @@ TEST_F(Busca, CtrlRCtrlRRepeteABuscaAnterior) {
   EXPECT_EQ(rotulo(), "(busca)'c|': ");
 }
 
+// The text searched for holds EDITOR_BUSCA_BYTES bytes; what comes past them is dropped.
+TEST_F(Busca, TextoBuscadoTemLimite) {
+  Linha l;
+  linha_limpa(&l);
+  digita(&l, CTRL_R + std::string(EDITOR_BUSCA_BYTES + 10, 'x'));
+  EXPECT_EQ(rotulo(), "(busca)'" + std::string(EDITOR_BUSCA_BYTES, 'x') + "': ");
+}
+
 // Text pasted during a search is searched for.
 TEST_F(Busca, ColagemVaiParaOTextoBuscado) {
   Linha l;
