@@ -203,6 +203,17 @@ TEST_P(Edicao, CtrlLRedesenhaATela) {
   ASSERT_TRUE(aceita("b", "a&b", frases(p).fatores));
 }
 
+// At a key wait the editor's keys are keys like any other: each ends the wait.
+TEST_P(Edicao, TeclasDoEditorNaEsperaSaoTeclas) {
+  const Programa &p = GetParam();
+  for (const char *tecla : {"\x12", "\x0c", "\x0b"}) {
+    ASSERT_TRUE(rejeita("a&", "a&"));
+    t.envia(tecla);
+    ASSERT_TRUE(espera_prompt(t, p)) << "(after byte " << (int)tecla[0] << ")";
+  }
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
 INSTANTIATE_TEST_SUITE_P(PorDesenho, Edicao, testing::ValuesIn(desenhos()), nome_do_programa);
 
 }  // namespace
