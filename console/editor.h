@@ -10,9 +10,9 @@ enum {
   EDITOR_BYTES = 512,      // longest line kept; what comes after it is dropped
   HISTORICO_BYTES = 8192,  // room for the sentences typed in this run
   HISTORICO_ENTRADAS = 128,
-  EDITOR_DESFAZER = 64,      // undo steps kept for the line shown
-  EDITOR_BUSCA_BYTES = 128,  // longest text a reverse search looks for
-  EDITOR_ROTULO_BYTES = EDITOR_BUSCA_BYTES + 16,
+  EDITOR_DESFAZER = 64,                           // undo steps kept for the line shown
+  EDITOR_BUSCA_BYTES = 128,                       // longest text a reverse search looks for
+  EDITOR_ROTULO_BYTES = EDITOR_BUSCA_BYTES + 16,  // room for the search row's label
 };
 
 struct Linha {
