@@ -91,7 +91,7 @@ TEST(TelaRapida, TextoCurtoSemBrancosNoFim) {
 
 TEST(TelaRapida, TextoCurtoComBuracosComoBrancos) {
   const std::vector<std::string> linhas = {std::string("\0a", 2),
-                                           std::string("\0\0\0 V F", 8),
+                                           std::string("\0\0\0 V F", 7),
                                            std::string(14, '\0') + "Tabela",
                                            std::string("a\0b\0\0", 5),
                                            std::string("\0\0\0", 3),
