@@ -76,50 +76,58 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
   }
   char c = maiuscula(tx_expressao);
 
-  // The next three characters, read up to the sentence's NUL and never past
-  // it: a position at or past the end holds no character, and 0 matches no
-  // rule's list. The character is the last when the next one is the NUL.
-  char adiante[4] = {0, 0, 0, 0};
-  if (sentenca[i] != 0)
-    for (int k = 1; k <= 3 && sentenca[i + k] != 0; k++) adiante[k] = maiuscula(sentenca[i + k]);
+  // The characters after it, read up to the sentence's NUL and never past it:
+  // a position at or past the end holds no character, and 0 matches no rule's
+  // list. The next one is read for every character (it is the NUL when this
+  // one is the last); the two after it only by the rules that look there.
+  auto adiante = [&](int k) {
+    for (int j = 0; j < k; j++)
+      if (sentenca[i + j] == 0) return (char)0;
+    return maiuscula(sentenca[i + k]);
+  };
+  char proximo = adiante(1);
 
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
   if (i == 0 && umde(c, NAO_COMECA)) return 0;
-  int16_t primultimo = sentenca[i] != 0 && adiante[1] == 0;
+  int16_t primultimo = sentenca[i] != 0 && proximo == 0;
   if (primultimo && umde(c, NAO_TERMINA)) return 2;
   if (primultimo && paraberto != parfechado) return 3;
 
-  int16_t ehfatorprox = ehfator(adiante[1]);
+  int16_t ehfatorprox = ehfator(proximo);
   int16_t validado;
   switch (c) {
     case '(':
       if (!ehfatorprox) return 4;
       break;
     case ')':
-      validado = primultimo || umde(adiante[1], APOS_FECHA);
+      validado = primultimo || umde(proximo, APOS_FECHA);
       if (!validado) return 5;
       break;
     case '\'':
-      validado = primultimo || umde(adiante[1], APOS_APOSTROFO);
+      validado = primultimo || umde(proximo, APOS_APOSTROFO);
       if (!validado) return 7;
       break;
     case '&':
-      if (!ehfatorprox && adiante[1] != '(') return 8;
+      if (!ehfatorprox && proximo != '(') return 8;
       break;
     case '|':
-      if (!ehfatorprox && adiante[1] != '(') return 9;
+      if (!ehfatorprox && proximo != '(') return 9;
       break;
-    case '-':
-      if (!ehfator(adiante[2]) && adiante[2] != '(') return 10;
+    case '-': {
+      char dois = adiante(2);
+      if (!ehfator(dois) && dois != '(') return 10;
       break;
-    case '<':
-      if (!ehfator(adiante[3]) && adiante[3] != '(') return 11;
+    }
+    case '<': {
+      char tres = adiante(3);
+      if (!ehfator(tres) && tres != '(') return 11;
       break;
+    }
     default:
       if (ehfator(c)) {
-        validado = primultimo || umde(adiante[1], APOS_FATOR);
+        validado = primultimo || umde(proximo, APOS_FATOR);
         if (!validado) return 6;
       }
       break;
