@@ -36,8 +36,21 @@ EM_JS(int, web_le, (unsigned char *destino, int n), {
 });
 
 // Waits for a key, a resize or a signal character, or `espera_ms` (< 0: no
-// limit); answers one of WEB_*.
-EM_ASYNC_JS(int, web_espera, (int espera_ms), { return await Module.verum.espera(espera_ms); });
+// limit); answers one of WEB_*. The program is suspended meanwhile (an
+// Asyncify import). A program that ends after the wait throws its end
+// (ExitStatus) out of the resumed code: the end is told by Module.onExit, so
+// that is no error for the page.
+EM_JS(int, web_espera, (int espera_ms), {
+  return Asyncify.handleSleep((acorda) => {
+    Module.verum.espera(espera_ms).then((r) => {
+      try {
+        acorda(r);
+      } catch (e) {
+        if (!(e && e.name === 'ExitStatus')) throw e;
+      }
+    });
+  });
+});
 
 EM_JS(int, web_linhas, (), { return Module.verum.linhas(); });
 EM_JS(int, web_colunas, (), { return Module.verum.colunas(); });

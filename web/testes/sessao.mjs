@@ -44,9 +44,10 @@ export class Sessao {
   }
   redimensiona(colunas, linhas) { this.terminal.resize(colunas, linhas); }
 
+  // The rows, trailing blanks removed (as the pseudo-terminal harness reads them).
   linhas() {
     const b = this.terminal.buffer.active, r = [];
-    for (let y = 0; y < this.terminal.rows; y++) r.push(b.getLine(b.viewportY + y).translateToString(true));
+    for (let y = 0; y < this.terminal.rows; y++) r.push(b.getLine(b.viewportY + y).translateToString(true).trimEnd());
     return r;
   }
   linha(n) { return this.linhas()[n - 1]; }  // 1-based, as the programs count rows
