@@ -19,15 +19,15 @@ const TIPOS = {
   '.wasm': 'application/wasm',
 };
 
-// Serves SITE as any static host would (no special headers) on a free port of
-// 127.0.0.1; `fecha()` takes it away, as a network that is gone.
-export async function servidor() {
+// Serves `raiz` (the site) as any static host would (no special headers) on a
+// free port of 127.0.0.1; `fecha()` takes it away, as a network that is gone.
+export async function servidor(raiz = SITE) {
   const pedidos = [];
   const s = http.createServer((req, res) => {
     const caminho = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     pedidos.push(caminho);
-    const arquivo = path.join(SITE, caminho.endsWith('/') ? caminho + 'index.html' : caminho);
-    if (!arquivo.startsWith(SITE + path.sep) || !fs.existsSync(arquivo)) {
+    const arquivo = path.join(raiz, caminho.endsWith('/') ? caminho + 'index.html' : caminho);
+    if (!arquivo.startsWith(raiz + path.sep) || !fs.existsSync(arquivo)) {
       res.writeHead(404);
       res.end();
       return;
