@@ -37,20 +37,8 @@ EM_JS(int, web_le, (unsigned char *destino, int n), {
 
 // Waits for a key, a resize or a signal character, or `espera_ms` (< 0: no
 // limit); answers one of WEB_*. The program is suspended meanwhile (an
-// Asyncify import). A program that ends after the wait throws its end
-// (ExitStatus) out of the resumed code: the end is told by Module.onExit, so
-// that is no error for the page.
-EM_JS(int, web_espera, (int espera_ms), {
-  return Asyncify.handleSleep((acorda) => {
-    Module.verum.espera(espera_ms).then((r) => {
-      try {
-        acorda(r);
-      } catch (e) {
-        if (!(e && e.name === 'ExitStatus')) throw e;
-      }
-    });
-  });
-});
+// Asyncify import: the glue hands the answer to Asyncify's wake-up).
+EM_JS(int, web_espera, (int espera_ms), { return Module.verum.suspende(Asyncify, espera_ms); });
 
 EM_JS(int, web_linhas, (), { return Module.verum.linhas(); });
 EM_JS(int, web_colunas, (), { return Module.verum.colunas(); });
@@ -93,7 +81,7 @@ int terminal_saida_tty() { return 1; }
 int terminal_fd_eco() { return -1; }
 
 // The usual characters of a Linux terminal, the ones the widget sends:
-// Backspace is DEL. There is no job control, so no suspend character.
+// Backspace is DEL.
 Controles terminal_controles() {
   Controles c;
   c.apaga = 0x7f;
@@ -103,7 +91,7 @@ Controles terminal_controles() {
   c.literal = 'V' & 0x1f;
   c.interrompe = 'C' & 0x1f;
   c.sai = '\\' & 0x1f;
-  c.suspende = -1;
+  c.suspende = 'Z' & 0x1f;
   return c;
 }
 
@@ -169,6 +157,8 @@ int terminal_escreve_tudo(int, const char *p, int n) { return escreve(p, n); }
 
 int terminal_escreve_sem_esperar(int, const char *p, int n) { return escreve(p, n); }
 
+// No job control in a page: the suspend character does nothing, as on a
+// terminal where the program cannot be stopped.
 void terminal_envia_sinal(int qual) {
   if (qual == SINAL_INTERROMPE) sinal_pendente = SINAL_INT;
   if (qual == SINAL_SAI) sinal_pendente = SINAL_QUIT;

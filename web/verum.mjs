@@ -1,7 +1,8 @@
 // Runs one of the programs (its emscripten module) in a terminal widget: the
 // widget's keys go to the program's reads, its output to the widget. It stands
 // where a terminal's line discipline stands: outside the line editor, Ctrl-C
-// and Ctrl-\ end the program by a signal instead of reaching it. The same code
+// and Ctrl-\ end the program by a signal instead of reaching it, and Ctrl-Z,
+// whose stop a page cannot do, is dropped. The same code
 // serves the page (@xterm/xterm) and the tests in Node (@xterm/headless).
 
 // The console's terminal modes (console/terminal.h) and what a wait answers
@@ -45,6 +46,7 @@ function criaPonte(terminal) {
           fila.length = 0;
           break;
         }
+        if (modo !== MODO_EDICAO && b === 0x1a) continue;
         fila.push(b);
       }
       acordar();
@@ -68,6 +70,21 @@ function criaPonte(terminal) {
             resolve(TEMPO);
           }, ms);
         }
+      });
+    },
+    // Suspends the program (emscripten's Asyncify, from the program's import
+    // web_espera) until the wait answers. A program that ends after the wait
+    // throws its end (ExitStatus) out of the resumed code; Module.onExit has
+    // told the end, so that is no error.
+    suspende(asyncify, ms) {
+      return asyncify.handleSleep((acorda) => {
+        this.espera(ms).then((r) => {
+          try {
+            acorda(r);
+          } catch (erro) {
+            if (!eFimDePrograma(erro)) throw erro;
+          }
+        });
       });
     },
     le(n) {

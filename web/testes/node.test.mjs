@@ -144,6 +144,18 @@ describe('design A (verum4l, verum4)', () => {
     assert.equal(await d.esperaFim(), 0);
   });
 
+  test('no job control: Ctrl-Z does nothing at the prompt nor at a key wait; Ctrl-\\ ends with 131', async () => {
+    const s = await prontoA('verum4l');
+    s.tecla('a\x1a&b\r');
+    await s.esperaTexto('FF');
+    assert.equal(s.linha(7), PROMPT_A + 'a&b');
+    s.tecla('\x1a');
+    s.tecla('k');
+    await s.espera((t) => t.linha(7) === PROMPT_A.trimEnd() && !t.texto().includes('FF'), 'a tela nova');
+    s.tecla('\x1c');
+    assert.equal(await s.esperaFim(), 131);
+  });
+
   test('--help, --version and a usage error are shown in the terminal, with their status', async () => {
     const casos = [
       { argumentos: ['--help'], status: 0, texto: 'uso: verum4l [-r|--resultado]' },
@@ -185,6 +197,9 @@ describe('design B (verumb)', () => {
     assert.equal(s.linha(12), 'Sentenca Invalida!!! DIGITE COM ATENCAO!!!');
   });
 
+  // The key between two pages is the one wait reached through a function
+  // pointer (the table's page turn): without it in web/asyncify_add.txt the
+  // Node build traps here.
   test('a table longer than the screen goes in pages, a key between them', async () => {
     const s = await prontoB();
     s.tecla('a&b&c&d&e\r');
