@@ -4,7 +4,7 @@
 #include "neighbourrules/dialog/dialogo.h"
 
 int main(int argc, char **argv) {
-  const Identidade programa = {"verumb", 1, 0};
+  const Identidade programa = {"verumb", &verumb_ajuda, 0};
   console_nome_programa(argv[0]);
   Opcoes opcoes;
   int status = le_opcoes(argc, argv, &programa, &opcoes);

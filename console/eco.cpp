@@ -1,7 +1,6 @@
 #include "console/eco.h"
 
 #include "console/largura.h"
-#include "console/numero.h"
 #include "console/saida.h"
 #include "console/tela.h"
 #include "console/terminal.h"
@@ -84,26 +83,11 @@ void tela_termina(const Linha *l) {
 
 // ---- on the keyboard's terminal, when the output goes elsewhere
 
+static_assert((int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES, "a line is drawn whole");
+
 int fd = -1;
 int largura_eco = 80;
 int linha_cursor;  // rows below the line's start where the terminal's cursor is
-char saida[4 * EDITOR_BYTES * 4 + 64];
-int usado;
-
-void poe(const char *p, int n) {
-  for (int k = 0; k < n && usado < (int)sizeof saida; k++) saida[usado++] = p[k];
-}
-
-void poe_numero(int v) {
-  char d[10];
-  poe(d, digitos_decimais((unsigned)v, d));
-}
-
-void manda() {
-  int n = usado;
-  usado = 0;
-  terminal_escreve_tudo(fd, saida, n);
-}
 
 // Where showing bytes [0, n) of the line leaves the cursor, from the start of a
 // row `largura_eco` wide: rows below the start and column (largura_eco = wrap pending).
@@ -131,54 +115,18 @@ void posicao(const Linha *l, int n, int *linha, int *coluna) {
 }
 
 void fd_desenha(const Linha *l, int final) {
-  // Back to the line's start; the rest of the screen below it is ours to clear.
-  poe("\r", 1);
-  if (linha_cursor > 0) {
-    poe("\x1b[", 2);
-    poe_numero(linha_cursor);
-    poe("A", 1);
-  }
-  poe("\x1b[J", 3);
-  const unsigned char *p = (const unsigned char *)l->texto;
-  for (int k = 0; k < l->tamanho;) {
-    Unidade u;
-    unidade_em(p + k, l->tamanho - k, 1, &u);
-    if (u.tabulacao)
-      poe("\t", 1);
-    else
-      poe(u.mostra, u.tamanho_mostra);
-    k += u.bytes;
-  }
+  LinhaAvulsa a = {fd, l->texto, l->tamanho, linha_cursor, final, terminal_linha_com_cr(), -1, 0};
   int y, x;
   posicao(l, l->tamanho, &y, &x);
-  if (final) {
-    if (terminal_linha_com_cr())
-      poe("\r\n", 2);
-    else
-      poe("\n", 1);
-    linha_cursor = 0;
-    manda();
-    return;
+  linha_cursor = 0;
+  if (!final) {
+    int cy, cx;
+    posicao(l, l->cursor, &cy, &cx);
+    if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
+    if (cy != y || cx != x) a.sobe = y - cy, a.coluna = cx;
+    linha_cursor = cy;
   }
-  int cy, cx;
-  posicao(l, l->cursor, &cy, &cx);
-  if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
-  if (cy != y || cx != x) {
-    poe("\r", 1);
-    if (y > cy) {
-      poe("\x1b[", 2);
-      poe_numero(y - cy);
-      poe("A", 1);
-    }
-    if (cx > 0) {
-      poe("\x1b[", 2);
-      poe_numero(cx);
-      poe("C", 1);
-    }
-    y = cy;
-  }
-  linha_cursor = y;
-  manda();
+  saida_linha_avulsa(&a);
 }
 
 int no_terminal_da_saida() { return terminal_saida_tty(); }

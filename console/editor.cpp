@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "console/largura.h"
+#include "console/teclas.h"
 
 namespace {
 
@@ -167,3 +168,46 @@ void historico_guarda(const char *texto, int n) {
 void historico_recomeca() { passeio = 0; }
 
 void historico_esquece() { entradas = historico_fim = passeio = 0; }
+
+int editor_alimenta(Digitacao *d, Linha *l, const unsigned char *bytes, const unsigned char *colado,
+                    int n, int completo, const Controles *c, int *efeito) {
+  *efeito = EFEITO_SEGUE;
+  int k = 0;
+  while (k < n) {
+    if (colado[k]) {
+      unsigned char b = bytes[k++];
+      if (b == '\n' && d->pula_lf_colado) {
+        d->pula_lf_colado = 0;
+        continue;
+      }
+      d->pula_lf_colado = 0;
+      if (b == '\r' || b == '\n') {
+        d->pula_lf_colado = b == '\r';
+        *efeito = EFEITO_ENTER;
+        return k;
+      }
+      linha_insere(l, (const char *)&b, 1);
+      continue;
+    }
+    d->pula_lf_colado = 0;
+    int corrida = k;
+    while (corrida < n && !colado[corrida]) corrida++;
+    Tecla t;
+    int r = decodifica_tecla(bytes + k, corrida - k, completo || corrida < n, &t);
+    if (r == 0) break;  // the rest of a key is still on its way
+    const char *tecla = (const char *)bytes + k;
+    k += r;
+    if (d->literal) {
+      linha_insere(l, tecla, r);
+      d->literal = 0;
+      continue;
+    }
+    int e = editor_tecla(l, &t, tecla, r, c);
+    if (e == EFEITO_LITERAL) d->literal = 1;
+    if (e != EFEITO_SEGUE && e != EFEITO_LITERAL) {
+      *efeito = e;
+      return k;
+    }
+  }
+  return k;
+}

@@ -19,24 +19,18 @@ struct Resultado {
   int ultimo;  // what the last key did
 };
 
-// Types `teclas` into `l` key by key, as the console's editor does (a literal
-// next puts the next key's bytes into the line as they are).
+// Types `teclas` into `l` through the console's own feeding of keys (a
+// literal next puts the next key's bytes into the line as they are), all of
+// them typed (none pasted) and nothing more coming after them.
 Resultado digita(Linha *l, const std::string &teclas) {
   const unsigned char *p = (const unsigned char *)teclas.data();
-  int n = (int)teclas.size(), literal = 0, ultimo = EFEITO_SEGUE;
-  while (n > 0) {
-    Tecla t;
-    int r = decodifica_tecla(p, n, 1, &t);
-    if (literal) {
-      linha_insere(l, (const char *)p, r);
-      literal = 0;
-      ultimo = EFEITO_SEGUE;
-    } else {
-      ultimo = editor_tecla(l, &t, (const char *)p, r, &kControles);
-      literal = ultimo == EFEITO_LITERAL;
-    }
-    p += r;
-    n -= r;
+  const std::string nada_colado(teclas.size(), '\0');
+  const unsigned char *colado = (const unsigned char *)nada_colado.data();
+  int n = (int)teclas.size(), k = 0, ultimo = EFEITO_SEGUE;
+  Digitacao d = {};
+  while (k < n) {
+    k += editor_alimenta(&d, l, p + k, colado + k, n - k, 1, &kControles, &ultimo);
+    if (ultimo == EFEITO_ENTER || ultimo == EFEITO_FIM) break;
   }
   return {std::string(l->texto, l->tamanho), l->cursor, ultimo};
 }
@@ -128,6 +122,27 @@ TEST(EditorLinha, LinhaCheiaNaoPassaDoTamanho) {
   linha_limpa(&l);
   digita(&l, std::string(EDITOR_BYTES - 1, 'a') + "\xc3\xa9");
   EXPECT_EQ(l.tamanho, EDITOR_BYTES - 1);
+}
+
+// Pasted bytes are text, control characters included; a pasted CR ends the
+// line, and a pasted LF right after it belongs to that line end even when it
+// is fed with the next line.
+TEST(EditorColagem, TextoEFimDeLinha) {
+  const unsigned char bytes[] = {'a', 0x03, '\r', '\n', 'b'};
+  const unsigned char colado[] = {1, 1, 1, 1, 1};
+  Digitacao d = {};
+  Linha l;
+  linha_limpa(&l);
+  int efeito;
+  int k = editor_alimenta(&d, &l, bytes, colado, 5, 1, &kControles, &efeito);
+  EXPECT_EQ(k, 3);
+  EXPECT_EQ(efeito, EFEITO_ENTER);
+  EXPECT_EQ(std::string(l.texto, l.tamanho), "a\x03");
+  linha_limpa(&l);
+  k += editor_alimenta(&d, &l, bytes + k, colado + k, 5 - k, 1, &kControles, &efeito);
+  EXPECT_EQ(k, 5);
+  EXPECT_EQ(efeito, EFEITO_SEGUE);
+  EXPECT_EQ(std::string(l.texto, l.tamanho), "b");
 }
 
 class Historico : public testing::Test {

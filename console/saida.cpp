@@ -421,3 +421,56 @@ void saida_final_sem_esperar() {
   usado = 0;
   if (!quebrada) terminal_escreve_sem_esperar(1, buffer, n);
 }
+
+// ---- the line being edited on another terminal
+
+namespace {
+
+// Room for the drawing of a line of AVULSA_MAX_BYTES bytes: each shown in at
+// most four, and the moves around them.
+char avulsa[4 * AVULSA_MAX_BYTES + 64];
+int avulsa_usado;
+
+void avulsa_poe(const char *p, int n) {
+  int livre = (int)sizeof avulsa - avulsa_usado;
+  if (n > livre) n = livre;
+  memcpy(avulsa + avulsa_usado, p, n);
+  avulsa_usado += n;
+}
+
+// CSI `vezes` `letra`: a relative move of the cursor; nothing for 0.
+void avulsa_move(int vezes, char letra) {
+  if (vezes <= 0) return;
+  char d[10];
+  avulsa_poe("\x1b[", 2);
+  avulsa_poe(d, digitos_decimais((unsigned)vezes, d));
+  avulsa_poe(&letra, 1);
+}
+
+}  // namespace
+
+void saida_linha_avulsa(const LinhaAvulsa *a) {
+  avulsa_usado = 0;
+  // Back to the line's start; the rest of the screen below it is ours to clear.
+  avulsa_poe("\r", 1);
+  avulsa_move(a->acima, 'A');
+  avulsa_poe("\x1b[J", 3);
+  const unsigned char *p = (const unsigned char *)a->texto;
+  for (int k = 0; k < a->tamanho;) {
+    Unidade u;
+    unidade_em(p + k, a->tamanho - k, 1, &u);
+    if (u.tabulacao)
+      avulsa_poe("\t", 1);
+    else
+      avulsa_poe(u.mostra, u.tamanho_mostra);
+    k += u.bytes;
+  }
+  if (a->final) {
+    avulsa_poe(a->com_cr ? "\r\n" : "\n", a->com_cr ? 2 : 1);
+  } else if (a->sobe >= 0) {
+    avulsa_poe("\r", 1);
+    avulsa_move(a->sobe, 'A');
+    avulsa_move(a->coluna, 'C');
+  }
+  terminal_escreve_tudo(a->fd, avulsa, avulsa_usado);
+}

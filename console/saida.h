@@ -66,3 +66,21 @@ void saida_final();  // transcript: the last screen; then writes what is gathere
 // screen of a transcript) without ever blocking: what the output cannot take
 // at once is left. Only async-signal-safe calls.
 void saida_final_sem_esperar();
+
+// The line being edited, on a terminal the model does not know: the
+// keyboard's, when standard output goes elsewhere.
+enum { AVULSA_MAX_BYTES = 1024 };
+struct LinhaAvulsa {
+  int fd;
+  const char *texto;
+  int tamanho;  // at most AVULSA_MAX_BYTES (a longer line's end is not drawn)
+  int acima;    // rows from the line's first row down to where the cursor is now
+  int final;    // the line is done: a line end goes after it
+  int com_cr;   // that terminal needs "\r\n" to start a row
+  int sobe;     // not final: the cursor goes `sobe` rows up from the line's end, to
+  int coluna;   // `coluna`; `sobe` < 0: it stays at the end
+};
+// Draws it from the start of its first row, the rest of that terminal's screen
+// below cleared, its bytes as a terminal's echo shows them (tabs as tabs), in
+// one write.
+void saida_linha_avulsa(const LinhaAvulsa *a);
