@@ -41,7 +41,7 @@ function marcaPrimeiroDesenho(prompt) {
       const d = t.onRender(() => {
         const b = t.buffer.active;
         for (let y = 0; y < t.rows; y++) {
-          if (b.getLine(y).translateToString(true).includes(prompt)) {
+          if (b.getLine(b.baseY + y).translateToString(true).includes(prompt)) {
             window.verumPrimeiroDesenho = performance.now();
             d.dispose();
             return;

@@ -13,7 +13,7 @@ const terminal = new Terminal({
   convertEol: true,  // "\n" starts a row, as a terminal's output does
   fontFamily: 'monospace',
   fontSize: 16,
-  scrollback: 0,
+  scrollback: 1000,  // long answers can be scrolled back, as in a terminal emulator
 });
 terminal.open(document.getElementById('terminal'));
 window.terminal = terminal;

@@ -72,6 +72,15 @@ export const CASOS = [
     ],
   },
   {
+    nome: 'verum4l: a long table scrolls; a resize after it, then the next prompt',
+    programa: 'verum4l',
+    passos: [
+      { teclas: ['a&b&c&d&e', '[Enter]'], texto: 'FFFFF', modo: 'tecla' },
+      { redimensiona: { linhas: 30, colunas: 80 }, texto: 'FFFFF', modo: 'tecla' },
+      { teclas: ['k', 'c|d'], texto: 'c|d', modo: 'linha' },
+    ],
+  },
+  {
     nome: 'verumb: counts, then a table in pages',
     programa: 'verumb',
     passos: [

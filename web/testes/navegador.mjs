@@ -78,7 +78,7 @@ export async function abreNavegador() {
 export function tela(pagina) {
   return pagina.evaluate(() => {
     const t = window.terminal, b = t.buffer.active, linhas = [];
-    for (let y = 0; y < t.rows; y++) linhas.push(b.getLine(b.viewportY + y).translateToString(true).trimEnd());
+    for (let y = 0; y < t.rows; y++) linhas.push(b.getLine(b.baseY + y).translateToString(true).trimEnd());
     return { linhas, cursor: { coluna: b.cursorX + 1, linha: b.cursorY + 1 }, status: window.verumStatus };
   });
 }

@@ -47,7 +47,7 @@ export class Sessao {
   // The rows, trailing blanks removed (as the pseudo-terminal harness reads them).
   linhas() {
     const b = this.terminal.buffer.active, r = [];
-    for (let y = 0; y < this.terminal.rows; y++) r.push(b.getLine(b.viewportY + y).translateToString(true).trimEnd());
+    for (let y = 0; y < this.terminal.rows; y++) r.push(b.getLine(b.baseY + y).translateToString(true).trimEnd());
     return r;
   }
   linha(n) { return this.linhas()[n - 1]; }  // 1-based, as the programs count rows
