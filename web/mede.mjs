@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { chromiumDoPath, servidor, SITE } from './testes/navegador.mjs';
+import { ARGUMENTOS, chromiumDoPath, servidor, SITE } from './testes/navegador.mjs';
 import { endereco, PROMPTS } from './testes/pagina.mjs';
 
 const KB = 1024;
@@ -56,8 +56,7 @@ const site = await servidor();
 const navegador = await chromium.launch({
   executablePath: chromiumDoPath(),
   headless: true,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
+  args: ARGUMENTOS,
 });
 try {
   for (const programa of Object.keys(PROMPTS)) {

@@ -16,6 +16,8 @@ function criaPonte(terminal) {
   const codifica = new TextEncoder();
   let modo = 0, sinal = 0, redimensionou = false;
   let acorda = null;  // ends the wait in progress
+  let relogio = null;  // the time limit of that wait
+  let parado = false;  // abandoned: the program never wakes again, nor writes
 
   function estado() {
     if (sinal) return sinal;
@@ -56,21 +58,28 @@ function criaPonte(terminal) {
       acordar();
     },
     espera(ms) {
+      if (parado) return new Promise(() => {});
       const e = estado();
       if (e >= 0) return Promise.resolve(e);
       return new Promise((resolve) => {
-        let relogio = null;
         acorda = (r) => {
           if (relogio !== null) clearTimeout(relogio);
+          relogio = null;
           resolve(r);
         };
         if (ms >= 0) {
           relogio = setTimeout(() => {
-            acorda = null;
+            acorda = relogio = null;
             resolve(TEMPO);
           }, ms);
         }
       });
+    },
+    para() {
+      parado = true;
+      acorda = null;
+      if (relogio !== null) clearTimeout(relogio);
+      relogio = null;
     },
     // Suspends the program (emscripten's Asyncify, from the program's import
     // web_espera) until the wait answers. A program that ends after the wait
@@ -91,7 +100,7 @@ function criaPonte(terminal) {
       return Uint8Array.from(fila.splice(0, n));
     },
     escreve(bytes) {
-      terminal.write(bytes);
+      if (!parado) terminal.write(bytes);
     },
     linhas: () => terminal.rows,
     colunas: () => terminal.cols,
@@ -114,11 +123,15 @@ export function executa(fabrica, terminal, argumentos) {
     terminal.onResize(() => ponte.redimensionado()),
   ];
   const solta = () => ouvintes.forEach((o) => o.dispose());
+  const abandona = () => {
+    solta();
+    ponte.para();
+  };
   let fim;
   const terminado = new Promise((resolve, reject) => {
     fim = { resolve, reject };
   });
-  const texto = (t) => terminal.write(t + '\n');
+  const texto = (t) => ponte.escreve(t + '\n');
   const modulo = {
     verum: ponte,
     arguments: argumentos,
@@ -144,7 +157,7 @@ export function executa(fabrica, terminal, argumentos) {
       fim.reject(erro);
     }
   });
-  return { ponte, terminado, abandona: solta };
+  return { ponte, terminado, abandona };
 }
 
 // Whether an error that reached the page is only a program's end (emscripten

@@ -56,15 +56,19 @@ export function chromiumDoPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Debian's Chromium, headless, with nothing of its own going to the network,
-// on a new empty profile.
+// Chromium's flags: nothing of its own goes to the network; a container's
+// small /dev/shm is not used.
+export const ARGUMENTOS = ['--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-dev-shm-usage'];
+
+// Debian's Chromium, headless, on a new empty profile.
 export async function abreNavegador() {
   const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'verum-chromium-'));
   const contexto = await chromium.launchPersistentContext(perfil, {
     executablePath: chromiumDoPath(),
     headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+    args: ARGUMENTOS,
   });
   const fecha = contexto.close.bind(contexto);
   contexto.close = async () => {

@@ -114,6 +114,22 @@ describe('the page', () => {
     await link.close();
   });
 
+  test('starting another program while one runs leaves the first for good', async () => {
+    const pagina = await abrePrograma(navegador, site.origem, 'verum4l');
+    await digita(pagina, ['a&', '[Escape]']);  // a lone Escape: the editor waits for the rest of a key
+    await pagina.getByLabel('verumb').check();
+    await pagina.getByRole('button', { name: 'Iniciar', exact: true }).click();
+    await esperaTexto(pagina, PROMPTS.verumb);
+    await pagina.locator('.xterm-helper-textarea').focus();
+    await digita(pagina, ['a|b', '[Enter]']);
+    const t = await esperaTexto(pagina, 'possibilidades');
+    assert.equal(t.linhas[10], 'a|b');
+    assert.ok(!t.linhas.join('\n').includes('Informe'), t.linhas.join('\n'));
+    await digita(pagina, ['[Control+C]']);
+    assert.equal((await esperaStatus(pagina)).status, 130);
+    await pagina.close();
+  });
+
   test('--help, --version and usage errors show in the widget with their status', async () => {
     const casos = [
       { opcoes: ['--help'], status: 0, texto: 'uso: verumb [-r|--resultado]' },
