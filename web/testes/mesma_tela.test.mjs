@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { abreNavegador, esperaTexto, servidor, tela } from './navegador.mjs';
+import { abreSite, esperaTexto, tela } from './navegador.mjs';
 import { abrePrograma, cola, descarrega, digita, PROMPTS } from './pagina.mjs';
 import { bytesDaColagem, bytesDaTecla, CASOS, ehTecla } from './mesmas_teclas.mjs';
 
@@ -20,16 +20,12 @@ const FERRAMENTA = path.join(BUILD_TEST, 'tests', 'mesma_tela');
 
 const hex = (s) => Buffer.from(s, 'utf8').toString('hex');
 
-let site, navegador;
+let site, navegador, aberto;
 before(async () => {
-  site = await servidor();
-  navegador = await abreNavegador();
-  await navegador.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.origem });
+  aberto = await abreSite();
+  ({ site, navegador } = aberto);
 });
-after(async () => {
-  await navegador.close();
-  await site.fecha();
-});
+after(() => aberto.fecha());
 
 for (const caso of CASOS) {
   test(caso.nome, async () => {

@@ -78,6 +78,22 @@ export async function abreNavegador() {
   return contexto;
 }
 
+// The site served and a browser on it, with the clipboard open to the page
+// (for pastes): `fecha()` ends both.
+export async function abreSite() {
+  const site = await servidor();
+  const navegador = await abreNavegador();
+  await navegador.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.origem });
+  return {
+    site,
+    navegador,
+    fecha: async () => {
+      await navegador.close();
+      await site.fecha();
+    },
+  };
+}
+
 // The widget's rows (right-trimmed) and cursor, 1-based.
 export function tela(pagina) {
   return pagina.evaluate(() => {

@@ -9,18 +9,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { abreNavegador, espera, esperaStatus, esperaTexto, servidor, SITE, tela } from './navegador.mjs';
+import { abreNavegador, abreSite, espera, esperaStatus, esperaTexto, servidor, SITE, tela } from
+  './navegador.mjs';
 import { abrePrograma, cola, digita, endereco, PROMPTS } from './pagina.mjs';
 import { PRAZO_MS } from './sessao.mjs';
+import { LEGENDA } from './textos.mjs';
 
 const PROMPT_A = PROMPTS.verum4l;
 const SESSAO_DO_README = [
-  '+-----------------------------------------+',
-  '+          Legenda dos conectivos         +',
-  '+-----------------------------------------+',
-  '+    Implica= ->     Equivalente= <->     +',
-  "+    Negado = '    Ou= |     And= &       +",
-  '+-----------------------------------------+',
+  ...LEGENDA,
   PROMPT_A + ' a&b',
   '',
   ' Sentenca valida',
@@ -41,16 +38,12 @@ const SESSAO_DO_README = [
 ];
 const completa = (linhas, n = 25) => linhas.concat(Array(n - linhas.length).fill(''));
 
-let site, navegador;
+let site, navegador, aberto;
 before(async () => {
-  site = await servidor();
-  navegador = await abreNavegador();
-  await navegador.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.origem });
+  aberto = await abreSite();
+  ({ site, navegador } = aberto);
 });
-after(async () => {
-  await navegador.close();
-  await site.fecha();
-});
+after(() => aberto.fecha());
 
 describe('the page', () => {
   test("the README's session from the form; fim ends with 0 and the page offers to start again", async () => {

@@ -6,22 +6,14 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { Sessao } from './sessao.mjs';
+import { LEGENDA, PROMPTS } from './textos.mjs';
 
-const PROMPT_A = 'Informe a expressao ou FIM para encerrar: ';
-const PROMPT_B = "Digite a sentenca, Digite 'fim' para sair:";
-const LEGENDA = [
-  '+-----------------------------------------+',
-  '+          Legenda dos conectivos         +',
-  '+-----------------------------------------+',
-  '+    Implica= ->     Equivalente= <->     +',
-  "+    Negado = '    Ou= |     And= &       +",
-  '+-----------------------------------------+',
-];
+const PROMPT_A = PROMPTS.verum4l + ' ';
+const PROMPT_B = PROMPTS.verumb;
 
-const semFim = (linhas) => linhas.map((l) => l.trimEnd());
 // Rows 1.. of the screen, blank rows after them, trailing blanks not counted.
 function telaE(s, esperadas) {
-  const linhas = semFim(s.linhas());
+  const linhas = s.linhas();
   const todas = esperadas.concat(Array(linhas.length - esperadas.length).fill(''));
   assert.deepEqual(linhas, todas, s.texto());
 }
@@ -72,7 +64,7 @@ describe('design A (verum4l, verum4)', () => {
     const p = await prontoA('verum4l', ['-p']);
     p.tecla('A&&B\r');
     await p.esperaTexto('^');
-    const linhas = semFim(p.linhas());
+    const linhas = p.linhas();
     const marca = linhas.findIndex((l) => /^\s*\^$/.test(l));
     assert.ok(marca > 0, p.texto());
     const coluna = linhas[marca].indexOf('^');

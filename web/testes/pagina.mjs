@@ -2,13 +2,9 @@
 // typed into the widget, a paste from the clipboard, and the screen flushed.
 import { esperaTexto } from './navegador.mjs';
 import { ehTecla } from './mesmas_teclas.mjs';
+import { PROMPTS } from './textos.mjs';
 
-export const PROMPTS = {
-  verum4: 'Informe a expressao ou FIM para encerrar:',
-  verum4l: 'Informe a expressao ou FIM para encerrar:',
-  verum1: 'Informe a expressao ou FIM para encerrar:',
-  verumb: "Digite a sentenca, Digite 'fim' para sair:",
-};
+export { PROMPTS };
 
 export function endereco(origem, programa, opcoes = []) {
   const q = new URLSearchParams({ programa });
