@@ -121,19 +121,19 @@ const std::string FAMILIA =
                   CORACAO = "\xe2\x9d\xa4\xef\xb8\x8f";
 
 const Caso kCasosGrafemas[] = {
-    {"ApagaSequenciaComZwj", "a" + FAMILIA + "\x7f", {"a", 1, EDICAO_SEGUE}},
+    {"ApagaSequenciaComZwj", "a" + FAMILIA + "\x7f", {"a", 1, EFEITO_SEGUE}},
     {"EsquerdaSobreSequenciaComZwj",
      "a" + FAMILIA + ESQUERDA + "X",
-     {"aX" + FAMILIA, 2, EDICAO_SEGUE}},
-    {"EsquerdaSobreLetraAcentuada", "e" + AGUDO + ESQUERDA + "x", {"xe" + AGUDO, 1, EDICAO_SEGUE}},
+     {"aX" + FAMILIA, 2, EFEITO_SEGUE}},
+    {"EsquerdaSobreLetraAcentuada", "e" + AGUDO + ESQUERDA + "x", {"xe" + AGUDO, 1, EFEITO_SEGUE}},
     {"DireitaSobreLetraAcentuada",
      "e" + AGUDO + INICIO + DIREITA + "x",
-     {"e" + AGUDO + "x", 4, EDICAO_SEGUE}},
-    {"DeleteDeLetraAcentuada", "e" + AGUDO + "b" + INICIO + APAGA, {"b", 0, EDICAO_SEGUE}},
-    {"ApagaBandeira", BRASIL + "\x7f", {"", 0, EDICAO_SEGUE}},
-    {"ApagaSegundaBandeira", BRASIL + PORTUGAL + "\x7f", {BRASIL, 8, EDICAO_SEGUE}},
-    {"ApagaEmojiComSeletor", "a" + CORACAO + "\x7f", {"a", 1, EDICAO_SEGUE}},
-    {"AcentoPostoJuntaSeAoCaracter", "ab" + ESQUERDA + AGUDO, {"a" + AGUDO + "b", 3, EDICAO_SEGUE}},
+     {"e" + AGUDO + "x", 4, EFEITO_SEGUE}},
+    {"DeleteDeLetraAcentuada", "e" + AGUDO + "b" + INICIO + APAGA, {"b", 0, EFEITO_SEGUE}},
+    {"ApagaBandeira", BRASIL + "\x7f", {"", 0, EFEITO_SEGUE}},
+    {"ApagaSegundaBandeira", BRASIL + PORTUGAL + "\x7f", {BRASIL, 8, EFEITO_SEGUE}},
+    {"ApagaEmojiComSeletor", "a" + CORACAO + "\x7f", {"a", 1, EFEITO_SEGUE}},
+    {"AcentoPostoJuntaSeAoCaracter", "ab" + ESQUERDA + AGUDO, {"a" + AGUDO + "b", 3, EFEITO_SEGUE}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Grafemas, Editor, testing::ValuesIn(kCasosGrafemas), nome);
