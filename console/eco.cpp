@@ -1,5 +1,7 @@
 #include "console/eco.h"
 
+#include <string.h>
+
 #include "console/largura.h"
 #include "console/saida.h"
 #include "console/tela.h"
@@ -15,6 +17,15 @@ long inicio_linha;
 int inicio_coluna;
 long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
+Linha desenhada;  // the line as the drawing before this one showed it
+
+// Whether `l` is the line drawn before with text put in at its end, the
+// cursor following it, as typing does.
+int so_acrescentada(const Linha *l) {
+  return desenhada.cursor == desenhada.tamanho && l->cursor == l->tamanho &&
+         l->tamanho >= desenhada.tamanho &&
+         memcmp(l->texto, desenhada.texto, desenhada.tamanho) == 0;
+}
 
 long absoluta(int linha) { return linha + tela_roladas(); }
 int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
@@ -22,6 +33,7 @@ int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
 void tela_comeca() {
   inicio_linha = fim_linha = absoluta(tela_linha());
   inicio_coluna = fim_coluna = tela_coluna();
+  linha_limpa(&desenhada);
 }
 
 // Draws the line; `registrar` records it as text of the current screen (the
@@ -59,6 +71,17 @@ void tela_desenha(const Linha *l, int registrar) {
     y++;
     x = 0;
   }
+  // A character that terminals draw at different widths leaves the terminal's
+  // cells and cursor after it unsure: unless the line only grew at its end,
+  // its rows are written again from its start, each cleared to its end.
+  if ((largura_incerta(l->texto, l->tamanho) ||
+       largura_incerta(desenhada.texto, desenhada.tamanho)) &&
+      !so_acrescentada(l)) {
+    long ultima = novo_fim > fim_linha ? novo_fim : fim_linha;
+    for (long y = inicio_linha; y <= ultima; y++)
+      saida_reescreve_linha(linha_na_tela(y), y == inicio_linha ? inicio_coluna : 0);
+  }
+  desenhada = *l;
   fim_linha = novo_fim;
   fim_coluna = novo_fim_coluna;
   // A cursor inside the line at a wrap goes to the start of the next row.

@@ -64,4 +64,10 @@ int grafema_quebra(Grafema *g, uint32_t cp) {
   return q;
 }
 
+int grafema_largura_incerta(uint32_t cp) {
+  if ((cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF)) return 1;
+  int c = grafema_classe(cp);
+  return c == GRAFEMA_PICTOGRAFICO || c == GRAFEMA_REGIONAL || c == GRAFEMA_ZWJ;
+}
+
 const char *grafemas_versao_unicode() { return GRAFEMAS_VERSAO_UNICODE; }

@@ -42,5 +42,12 @@ struct Grafema {
 // `cp` into `g`.
 int grafema_quebra(Grafema *g, uint32_t cp);
 
+// Whether terminals may draw a cluster holding `cp` at another width than its
+// characters' widths add up to: an emoji (whose widths changed from one Unicode
+// version to the next), a regional indicator (flags), a zero-width joiner, a
+// variation selector or an emoji skin tone (which some terminals draw as one
+// glyph with what they join, some not).
+int grafema_largura_incerta(uint32_t cp);
+
 // The Unicode version of the table.
 const char *grafemas_versao_unicode();

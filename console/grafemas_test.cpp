@@ -104,4 +104,24 @@ TEST(Grafemas, UnidadesDoEditor) {
   }
 }
 
+// The characters whose width terminals may give otherwise.
+TEST(Grafemas, LarguraIncerta) {
+  const struct {
+    std::string texto;
+    int incerta;
+  } casos[] = {
+      {"a&b", 0},
+      {"\xc3\xa9", 0},                          // é
+      {"e\xcc\x81", 0},                         // e + U+0301
+      {"\xe4\xb8\xad", 0},                      // a wide character
+      {"a\xf0\x9f\xa7\x91", 1},                 // an emoji
+      {"\xe2\x9d\xa4\xef\xb8\x8f", 1},          // an emoji with its variation selector
+      {"\xf0\x9f\x87\xa7\xf0\x9f\x87\xb7", 1},  // a flag
+      {"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd", 1},  // a skin tone
+      {"\x01\xe2\x80\x8d", 1},                  // a joiner
+  };
+  for (const auto &c : casos)
+    EXPECT_EQ(largura_incerta(c.texto.data(), (int)c.texto.size()), c.incerta) << c.texto;
+}
+
 }  // namespace

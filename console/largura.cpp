@@ -132,6 +132,17 @@ int grafema_em(const unsigned char *p, int n) {
   return k;
 }
 
+int largura_incerta(const char *texto, int n) {
+  const unsigned char *p = (const unsigned char *)texto;
+  for (int k = 0; k < n;) {
+    Unidade u;
+    unidade_em(p + k, n - k, 0, &u);
+    if (!u.notacao && u.bytes > 1 && grafema_largura_incerta(codigo(p + k, u))) return 1;
+    k += u.bytes;
+  }
+  return 0;
+}
+
 int largura_texto(const char *texto, int n) {
   const unsigned char *p = (const unsigned char *)texto;
   int colunas = 0;

@@ -45,6 +45,12 @@ void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u);
 // a byte that is no character) on its own.
 int grafema_em(const unsigned char *p, int n);
 
+// Whether the first `n` bytes of `texto` hold a character that terminals may
+// draw at another width than largura_caracter gives (see
+// grafema_largura_incerta): where the terminal's cursor and cells stand after
+// it is then not sure.
+int largura_incerta(const char *texto, int n);
+
 // Cells that `n` bytes of `texto` take when shown from column 0 of a row wide
 // enough, tabs as "^I" and line ends as "^J". For placing a mark under a
 // character of shown text.
