@@ -1,14 +1,11 @@
 #include "comum/lugar.h"
 
 #include "console/escrita.h"
-#include "console/largura.h"
 
 namespace {
 
 const char RETICENCIAS[] = "...";
 const int TAMANHO_RETICENCIAS = 3;
-
-const unsigned char *bytes(const char *s) { return (const unsigned char *)s; }
 
 // Start of the character before byte `pos` (a character start), from the
 // start: only that walk tells where the characters lie.
@@ -16,14 +13,14 @@ int anterior(const char *s, int tamanho, int pos) {
   int p = 0, antes = 0;
   while (p < pos) {
     antes = p;
-    p += grafema_em(bytes(s) + p, tamanho - p);
+    p += caracter_do_texto(s + p, tamanho - p);
   }
   return antes;
 }
 
 // Cells a part of the row takes: the bytes [de, ate) and the marks of a cut.
 int celulas(const char *s, int tamanho, int de, int ate, int fim_do_lugar) {
-  int c = largura_texto(s + de, ate - de);
+  int c = colunas_do_texto(s + de, ate - de);
   if (de > 0) c += TAMANHO_RETICENCIAS;
   if (ate < tamanho) c += TAMANHO_RETICENCIAS;
   if (fim_do_lugar) c++;  // the caret after the last character
@@ -36,12 +33,12 @@ Recorte recorta_lugar(const char *sentenca, int tamanho, int lugar, int colunas)
   // The character that holds byte `lugar`: it starts at `alvo`.
   int alvo = 0;
   while (alvo < tamanho) {
-    int g = grafema_em(bytes(sentenca) + alvo, tamanho - alvo);
+    int g = caracter_do_texto(sentenca + alvo, tamanho - alvo);
     if (lugar < alvo + g) break;
     alvo += g;
   }
   int no_fim = alvo == tamanho;
-  int de = alvo, ate = no_fim ? alvo : alvo + grafema_em(bytes(sentenca) + alvo, tamanho - alvo);
+  int de = alvo, ate = no_fim ? alvo : alvo + caracter_do_texto(sentenca + alvo, tamanho - alvo);
   if (celulas(sentenca, tamanho, 0, tamanho, no_fim) <= colunas) {
     de = 0;
     ate = tamanho;
@@ -51,7 +48,7 @@ Recorte recorta_lugar(const char *sentenca, int tamanho, int lugar, int colunas)
     for (int cresceu = 1; cresceu;) {
       cresceu = 0;
       if (ate < tamanho) {
-        int mais = ate + grafema_em(bytes(sentenca) + ate, tamanho - ate);
+        int mais = ate + caracter_do_texto(sentenca + ate, tamanho - ate);
         if (celulas(sentenca, tamanho, de, tamanho, no_fim) <= colunas) mais = tamanho;
         if (celulas(sentenca, tamanho, de, mais, no_fim) <= colunas) ate = mais, cresceu = 1;
       }
@@ -65,7 +62,7 @@ Recorte recorta_lugar(const char *sentenca, int tamanho, int lugar, int colunas)
   Recorte r;
   r.de = de;
   r.ate = ate;
-  r.coluna = (de > 0 ? TAMANHO_RETICENCIAS : 0) + largura_texto(sentenca + de, alvo - de);
+  r.coluna = (de > 0 ? TAMANHO_RETICENCIAS : 0) + colunas_do_texto(sentenca + de, alvo - de);
   return r;
 }
 
