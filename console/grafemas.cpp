@@ -33,6 +33,8 @@ int quebra(const Grafema *g, int c) {
 }  // namespace
 
 int grafema_classe(uint32_t cp) {
+  // Printable ASCII, the bulk of every line, without the search.
+  if (cp >= 0x20 && cp < 0x7F) return GRAFEMA_OUTRO;
   int de = 0, ate = (int)(sizeof faixas / sizeof faixas[0]) - 1;
   while (de <= ate) {
     int meio = (de + ate) / 2;

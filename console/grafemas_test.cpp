@@ -91,6 +91,7 @@ TEST(Grafemas, UnidadesDoEditor) {
       {"CoracaoComSeletor", "\xe2\x9d\xa4\xef\xb8\x8fx", 6},  // ❤️
       {"SilabaHangulDeJamo", "\xe1\x84\x80\xe1\x85\xa1\xe1\x86\xa8x", 9},
       {"LetraAntesDeFamilia", "a\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9", 1},
+      {"PictograficoLatinoComZwj", "\xc2\xa9\xe2\x80\x8d\xc2\xa9x", 7},  // ©‍©
       {"ControleSozinho", "\x01\xcc\x81", 1},
       {"TabSozinho", "\t\xcc\x81", 1},
       {"ByteInvalidoSozinho", "\xff\xcc\x81", 1},

@@ -125,6 +125,8 @@ int grafema_em(const unsigned char *p, int n) {
   grafema_quebra(&g, codigo(p, u));
   int k = u.bytes;
   while (k < n) {
+    // Nothing but a prefix holds an ASCII byte after it: the usual bound.
+    if (p[k] < 0x80 && g.anterior != GRAFEMA_PREFIXO) break;
     unidade_em(p + k, n - k, 0, &u);
     if (u.notacao || grafema_quebra(&g, codigo(p + k, u))) break;
     k += u.bytes;
