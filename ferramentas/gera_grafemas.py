@@ -13,10 +13,9 @@ The Hangul syllables are one range; LV or LVT follows from the code point.
 Run it again when the Unicode version should change:
     ferramentas/gera_grafemas.py > console/grafemas_unicode.inc
 """
-import re
 import sys
 
-UCD = "/usr/share/unicode"
+from ucd import UCD, faixas, versao
 
 # The names console/grafemas.h gives the classes.
 CLASSES = {
@@ -36,27 +35,6 @@ CLASSES = {
     "Hangul_Syllable": "GRAFEMA_SILABA_HANGUL",
     "Extended_Pictographic": "GRAFEMA_PICTOGRAFICO",
 }
-
-
-def faixas(caminho):
-    """(first, last, value) for each data line of a UCD property file."""
-    for linha in open(caminho, encoding="utf-8"):
-        linha = linha.split("#", 1)[0].strip()
-        if not linha:
-            continue
-        codigos, valor = [c.strip() for c in linha.split(";")[:2]]
-        if ".." in codigos:
-            a, b = codigos.split("..")
-        else:
-            a = b = codigos
-        yield int(a, 16), int(b, 16), valor
-
-
-def versao(caminho):
-    """The Unicode version a UCD file names in its first line."""
-    primeira = open(caminho, encoding="utf-8").readline()
-    achado = re.search(r"-(\d+\.\d+\.\d+)\.txt", primeira)
-    return achado.group(1) if achado else "?"
 
 
 def main():
