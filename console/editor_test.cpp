@@ -260,6 +260,10 @@ const Caso kCasosGrafemas[] = {
     {"ApagaBandeira", BRASIL + "\x7f", {"", 0, EFEITO_SEGUE}},
     {"ApagaSegundaBandeira", BRASIL + PORTUGAL + "\x7f", {BRASIL, 8, EFEITO_SEGUE}},
     {"ApagaEmojiComSeletor", "a" + CORACAO + "\x7f", {"a", 1, EFEITO_SEGUE}},
+    {"CtrlTDeLetraAcentuadaEEmojiComSeletor",
+     "e" + AGUDO + CORACAO + CTRL_T,
+     {CORACAO + "e" + AGUDO, 9, EFEITO_SEGUE}},
+    {"CtrlTDeBandeiraELetra", BRASIL + "a" + CTRL_T, {"a" + BRASIL, 9, EFEITO_SEGUE}},
     {"AcentoPostoJuntaSeAoCaracter", "ab" + ESQUERDA + AGUDO, {"a" + AGUDO + "b", 3, EFEITO_SEGUE}},
 };
 
