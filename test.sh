@@ -8,12 +8,13 @@ cd "$(dirname "$0")"
 # The build and the tests; groff, mandoc and lintian check the manual pages and
 # the package, dpkg-dev computes the package's dependencies; clang and its
 # runtime (sanitizers, libFuzzer) build the sanitized suite and the fuzz targets;
+# unicode-data holds Unicode's own test cases of the character bounds;
 # emscripten builds the web site, whose tests run in node (Debian's, unless a
 # node and npm are there already) and in Debian's chromium.
 # shellcheck disable=SC2046
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
   coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
-  clang-format clang-tidy emscripten chromium $(pacotes_node)
+  clang-format clang-tidy unicode-data emscripten chromium $(pacotes_node)
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"

@@ -93,6 +93,41 @@ TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
   EXPECT_TRUE(terminou_bem(t));
 }
 
+// A sentence wider than the row is shown cut to one row around the named
+// character, the caret on the row right under it; a byte inside a character of
+// several bytes, or a combining mark, puts the caret under that character.
+TEST(OpcoesDesenhoA, PosicaoNumaLinhaMaisLargaQueATela) {
+  TerminalTeste t(25, 50);
+  ASSERT_TRUE(t.inicia({programa("verum4"), "-p"}));
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  const std::string alfabeto = "A&&B&C&D&E&F&G&H&I&J&K&L&M&N&O&P&Q&R&S&T&U&V&W&X&Y&Z";
+  const std::string msg8 = "Invalida, erro: 8-caracter depois & nao é fator ou (";
+  t.envia(alfabeto + "\n");
+  ASSERT_TRUE(mostra(t,
+                     {kPromptA + alfabeto.substr(0, 8), alfabeto.substr(8), msg8.substr(0, 51),
+                      msg8.substr(51), alfabeto.substr(0, 47) + "...", "  ^"},
+                     4, 6, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  const std::string menos = "A<\xe2\x88\x92>B";  // U+2212 for "-"
+  const std::string msg11 = "Invalida, erro: 11-caracter depois <-> nao é fator ou (";
+  t.envia(menos + "\n");
+  ASSERT_TRUE(mostra(t, {kPromptA + menos, msg11.substr(0, 51), msg11.substr(51), menos, "  ^"}, 4,
+                     5, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  const std::string acento = "A&e\xcc\x81|B";  // U+0301 on the e
+  t.envia(acento + "\n");
+  ASSERT_TRUE(mostra(t,
+                     {kPromptA + acento, "Invalida, erro: 6-caracter depois de fator nao é )",
+                      "&|'<->", "A&E\xcc\x81|B", "  ^"},
+                     4, 5, false));
+  t.envia("k");
+  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
+  t.envia("fim\n");
+  EXPECT_TRUE(terminou_bem(t));
+}
+
 // Design B's legend, the typed line on row 11, and `abaixo` from row 12 on.
 Tela apos_linha(const std::string &digitada, const Tela &abaixo) {
   return junta(junta(telas::legenda_b(), {digitada}), abaixo);
@@ -137,6 +172,22 @@ TEST(OpcoesDesenhoB, PosicaoCircunflexoOndeAVarreduraParou) {
   t.envia("fim\n");
   ASSERT_TRUE(terminou_bem(t));
   EXPECT_EQ(t.tela(), tela_esperada(apos_linha("fim", {telas::kInvalidaB, "fim", " ^"})));
+}
+
+// A typed line wider than the row: the sentence shown again is cut to one row
+// ending in "..." after the last whole ^A that fits, the caret right under it.
+TEST(OpcoesDesenhoB, PosicaoNumaLinhaMaisLargaQueATela) {
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verumb"), "-p"}));
+  ASSERT_TRUE(mostra(t, telas::legenda_b(), 1, 11, true));
+  std::string controles, mostrados;
+  for (int k = 0; k < 50; k++) controles += "\x16\x01", mostrados += "^A";
+  t.envia("a&" + controles + "\n");
+  const std::string linha = "a&" + mostrados;
+  ASSERT_TRUE(mostra(t,
+                     apos_linha(linha.substr(0, 80), {linha.substr(80), telas::kInvalidaB,
+                                                      linha.substr(0, 76) + "...", "  ^"}),
+                     4, 15, false));
 }
 
 }  // namespace
