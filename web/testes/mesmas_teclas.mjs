@@ -42,6 +42,19 @@ export const CASOS = [
     ],
   },
   {
+    nome: 'verum4l: words, kills and yanks, swaps, undo, the search back',
+    programa: 'verum4l',
+    passos: [
+      { teclas: ['a&b', '[Enter]'], texto: 'FF', modo: 'tecla' },
+      { teclas: ['k'], texto: 'encerrar:', modo: 'linha' },
+      { teclas: ['c|d e', '[Alt+b]', '[Control+K]', '[Control+ArrowLeft]', '[Control+Y]', '[Control+T]'],
+        texto: 'encerrar:', modo: 'linha' },
+      { teclas: ['[Alt+f]', '[Control+Minus]', '[End]', '[Alt+Backspace]'], texto: 'encerrar:', modo: 'linha' },
+      { teclas: ['[Control+U]', '[Control+R]', 'a&'], texto: 'a&', modo: 'linha' },
+      { teclas: ['[Enter]'], texto: 'encerrar:', modo: 'linha' },
+    ],
+  },
+  {
     nome: 'verum4l: a line longer than a sentence, wrapped',
     programa: 'verum4l',
     passos: [{ teclas: ['a&'.repeat(31) + 'b', '[Enter]'], texto: 'encerrar:', modo: 'tecla' }],
@@ -117,6 +130,10 @@ const TECLAS = {
   Home: '\x1b[H',
   End: '\x1b[F',
   Delete: '\x1b[3~',
+  'Control+ArrowLeft': '\x1b[1;5D',
+  'Control+ArrowRight': '\x1b[1;5C',
+  'Control+Minus': '\x1f',
+  'Alt+Backspace': '\x1b\x7f',
 };
 
 export function ehTecla(t) {
@@ -127,6 +144,8 @@ export function bytesDaTecla(t) {
   const nome = t.slice(1, -1);
   const ctrl = /^Control\+([A-Z])$/.exec(nome);
   if (ctrl) return String.fromCharCode(ctrl[1].charCodeAt(0) & 0x1f);
+  const alt = /^Alt\+([a-z])$/.exec(nome);
+  if (alt) return '\x1b' + alt[1];
   if (!(nome in TECLAS)) throw new Error('tecla sem bytes conhecidos: ' + t);
   return TECLAS[nome];
 }
