@@ -24,6 +24,7 @@ void simbolos(const std::string &notacao, Simbolo *s) {
   for (; k < notacao.size(); k++) {
     char ch = notacao[k];
     s[k].fator = 0;
+    s[k].lugar = (int8_t)k;
     if (ch >= 'a' && ch <= 'z') {
       s[k].peca = PECA_FATOR;
       s[k].fator = (int8_t)(ch - 'a');
@@ -35,6 +36,7 @@ void simbolos(const std::string &notacao, Simbolo *s) {
   }
   s[k].peca = PECA_FIM;
   s[k].fator = 0;
+  s[k].lugar = (int8_t)k;
 }
 
 // Number of factors a notation uses: one past its highest letter.
