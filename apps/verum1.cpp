@@ -1,12 +1,11 @@
 // verum1: checks sentences of propositional logic by the character rules,
 // one line at a time.
 #include "charrules/dialog/dialogo.h"
-#include "charrules/estado.h"
 #include "comum/opcoes.h"
 
 int main(int argc, char **argv) {
-  const Identidade programa = {"verum1", 0, 0};
+  const Identidade programa = {"verum1", &verum_ajuda, 0};
   Opcoes opcoes;
   int status = le_opcoes(argc, argv, &programa, &opcoes);
-  return status >= 0 ? status : verum_dialogo(EDICAO_LINHA, &opcoes);
+  return status >= 0 ? status : verum_dialogo(PROGRAMA_LINHA, &opcoes);
 }

@@ -1,12 +1,11 @@
 // verum4: checks sentences of propositional logic by the character rules,
 // one word at a time.
 #include "charrules/dialog/dialogo.h"
-#include "charrules/estado.h"
 #include "comum/opcoes.h"
 
 int main(int argc, char **argv) {
-  const Identidade programa = {"verum4", 0, 1};
+  const Identidade programa = {"verum4", &verum_ajuda, 1};
   Opcoes opcoes;
   int status = le_opcoes(argc, argv, &programa, &opcoes);
-  return status >= 0 ? status : verum_dialogo(EDICAO_PALAVRA, &opcoes);
+  return status >= 0 ? status : verum_dialogo(PROGRAMA_PALAVRA, &opcoes);
 }

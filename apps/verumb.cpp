@@ -3,7 +3,7 @@
 #include "neighbourrules/dialog/dialogo.h"
 
 int main(int argc, char **argv) {
-  const Identidade programa = {"verumb", 1, 0};
+  const Identidade programa = {"verumb", &verumb_ajuda, 0};
   Opcoes opcoes;
   int status = le_opcoes(argc, argv, &programa, &opcoes);
   return status >= 0 ? status : verumb_dialogo(&opcoes);

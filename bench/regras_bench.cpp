@@ -48,7 +48,7 @@ int descarta(int /*fd*/, const char * /*p*/, int n) { return n; }
 void TabelaDeDezFatores(benchmark::State &estado, int destino) {
   saida_inicia(destino, nullptr);
   saida_escritor(descarta);
-  edicao = EDICAO_LINHA;
+  programa_atual = PROGRAMA_LINHA;
   for (auto _ : estado) {
     memset(vetfatores, 0, sizeof vetfatores);
     strcpy(vetfatores, "ABCDEFGHIJ");
@@ -65,7 +65,7 @@ void TabelaDeNoveFatoresEmPaginas(benchmark::State &estado) {
     strcpy(fator_dist, "abcdefghi");
     c = 9;
     l = 512;
-    tabela_verdade(sentenca, vira_pagina);
+    tabela_verdade(sentenca, 0, vira_pagina);
   }
 }
 BENCHMARK(TabelaDeNoveFatoresEmPaginas);

@@ -1,6 +1,6 @@
 #include "charrules/estado.h"
 
-int edicao;
+int programa_atual;
 int16_t paraberto;
 int16_t parfechado;
 int16_t sentencavalida;

@@ -1,18 +1,14 @@
 // State shared by the character-rule routines for the whole run. Zero at start.
+// Plain file-scope variables that the routines read and write in place: this
+// design's own procedural shape, kept so on purpose.
 #pragma once
 
 #include <stdint.h>
 
+#include "charrules/programa.h"
 #include "comum/sentenca.h"
 
-// Which of the three programs is running: they differ in how a sentence is read,
-// in the legend box, in the format of the count and in the table's title.
-enum {
-  EDICAO_PALAVRA = 0,  // verum4: one word at a time, no legend
-  EDICAO_LINHA = 1,    // verum4l and verum1: whole lines, legend box
-};
-
-extern int edicao;
+extern int programa_atual;  // PROGRAMA_PALAVRA or PROGRAMA_LINHA, set by the dialog
 
 extern int16_t paraberto;                // "(" examined so far in the current sentence
 extern int16_t parfechado;               // ")" examined so far in the current sentence

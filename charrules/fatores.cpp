@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
+#include "comum/maiuscula.h"
 #include "console/escrita.h"
 
 int8_t exibefatores(char *sentenca) {
@@ -28,7 +29,7 @@ int8_t exibefatores(char *sentenca) {
 
 int8_t exibepossibilidades() {
   double possibilidades = pow(2.0, (double)strlen(vetfatores));
-  if (edicao == EDICAO_PALAVRA)
+  if (programa_atual == PROGRAMA_PALAVRA)
     escreve("\n \n Numero de possibilidades %lf", possibilidades);
   else
     escreve("\n \n Numero de possibilidades sao %2.0lf", possibilidades);

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "QWERTYUIOPASDFGHJKLZXCVBNM"}),
     [](const testing::TestParamInfo<Lista> &i) { return std::string(i.param.nome); });
 
-std::string nome_da_edicao(const testing::TestParamInfo<Edicao> &i) { return i.param.nome; }
+std::string nome_do_programa(const testing::TestParamInfo<Programa> &i) { return i.param.nome; }
 
-class SemFatores : public TelaModeloComParametro<Edicao> {};
+class SemFatores : public TelaModeloComParametro<Programa> {};
 
 TEST_P(SemFatores, AvisaNaLinhaDoAceite) {
-  edicao = GetParam().edicao;
+  programa_atual = GetParam().programa;
   char sentenca[60] = "'";
   escreve(" Sentenca valida");
   EXPECT_EQ(exibefatores(sentenca), 0);
@@ -65,7 +65,7 @@ TEST_P(SemFatores, AvisaNaLinhaDoAceite) {
                                     : " Numero de possibilidades 1.000000"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fatores, SemFatores, testing::Values(kPalavra, kLinha), nome_da_edicao);
+INSTANTIATE_TEST_SUITE_P(Fatores, SemFatores, testing::Values(kPalavra, kLinha), nome_do_programa);
 
 struct Contagem {
   const char *lista;
@@ -75,11 +75,11 @@ struct Contagem {
 
 void PrintTo(const Contagem &c, std::ostream *os) { *os << strlen(c.lista) << " factors"; }
 
-class NumeroDePossibilidades : public TelaModeloComParametro<std::tuple<Contagem, Edicao>> {};
+class NumeroDePossibilidades : public TelaModeloComParametro<std::tuple<Contagem, Programa>> {};
 
-TEST_P(NumeroDePossibilidades, NoFormatoDaEdicao) {
+TEST_P(NumeroDePossibilidades, NoFormatoDoPrograma) {
   const auto &[caso, e] = GetParam();
-  edicao = e.edicao;
+  programa_atual = e.programa;
   strcpy(vetfatores, caso.lista);
   EXPECT_EQ(exibepossibilidades(), 1);
   std::string conta = e.linhas() ? std::string(" Numero de possibilidades sao ") + caso.linha
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Contagem{"ABCDEFGHIJ", "1024.000000", "1024"},
                         Contagem{"ABCDEFGHIJKLMNOPQRSTUVXYWZ", "67108864.000000", "67108864"}),
         testing::Values(kPalavra, kLinha)),
-    [](const testing::TestParamInfo<std::tuple<Contagem, Edicao>> &i) {
+    [](const testing::TestParamInfo<std::tuple<Contagem, Programa>> &i) {
       return std::to_string(strlen(std::get<0>(i.param).lista)) + "Fatores_" +
              std::get<1>(i.param).nome;
     });

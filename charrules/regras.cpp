@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
-#include "console/escrita.h"
+#include "comum/maiuscula.h"
 
 namespace {
 

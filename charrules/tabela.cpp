@@ -28,9 +28,9 @@ namespace {
 
 // The table of exibetabela; with `sentenca`, also the sentence's own column, or
 // the notice when the sentence has no reading.
-int8_t imprimetabela(const char *sentenca) {
+void imprimetabela(const char *sentenca) {
   int16_t itens = (int16_t)strlen(vetfatores);
-  if (edicao == EDICAO_PALAVRA)
+  if (programa_atual == PROGRAMA_PALAVRA)
     escreve("\n\nTabela da Verdade\n");
   else
     escreve("\n\nTabela da Verdade               \n");
@@ -38,7 +38,7 @@ int8_t imprimetabela(const char *sentenca) {
 
   if (itens > TABELA_FATORES) {
     escreve("\nTabela grande demais para exibir: no maximo %i fatores", TABELA_FATORES);
-    return 1;
+    return;
   }
 
   Leitura leitura;
@@ -87,11 +87,16 @@ int8_t imprimetabela(const char *sentenca) {
     }
   }
   if (sentenca != nullptr && !resultado) escreve("\nSem resultado: nao forma uma expressao");
-  return 1;
 }
 
 }  // namespace
 
-int8_t exibetabela() { return imprimetabela(nullptr); }
+int8_t exibetabela() {
+  imprimetabela(nullptr);
+  return 1;
+}
 
-int8_t exibetabela_resultado(const char *sentenca) { return imprimetabela(sentenca); }
+int8_t exibetabela_resultado(const char *sentenca) {
+  imprimetabela(sentenca);
+  return 1;
+}

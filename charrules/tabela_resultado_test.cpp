@@ -17,7 +17,7 @@ namespace {
 const char *const kSemResultado = "Sem resultado: nao forma uma expressao";
 
 const char *titulo(int e) {
-  return e == EDICAO_PALAVRA ? "Tabela da Verdade" : "Tabela da Verdade               ";
+  return e == PROGRAMA_PALAVRA ? "Tabela da Verdade" : "Tabela da Verdade               ";
 }
 
 std::string combinacao(int r, int n) {
@@ -70,7 +70,7 @@ class ColunaDaSentenca : public TabelaComResultado,
 TEST_P(ColunaDaSentenca, OuAviso) {
   const Coluna &caso = std::get<0>(GetParam());
   const int e = std::get<1>(GetParam());
-  edicao = e;
+  programa_atual = e;
   strcpy(vetfatores, caso.lista);
   EXPECT_EQ(exibetabela_resultado(caso.sentenca), 1);
   std::vector<std::string> tela = {"", "", titulo(e)};
@@ -83,14 +83,15 @@ TEST_P(ColunaDaSentenca, OuAviso) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ColunaDaSentenca,
                          testing::Combine(testing::ValuesIn(kColunas),
-                                          testing::Values(EDICAO_PALAVRA, EDICAO_LINHA)),
+                                          testing::Values(PROGRAMA_PALAVRA, PROGRAMA_LINHA)),
                          [](const testing::TestParamInfo<ParamColuna> &i) {
                            return std::string(std::get<0>(i.param).nome) +
-                                  (std::get<1>(i.param) == EDICAO_PALAVRA ? "_Verum4" : "_Verum4l");
+                                  (std::get<1>(i.param) == PROGRAMA_PALAVRA ? "_Verum4"
+                                                                            : "_Verum4l");
                          });
 
 TEST_F(TabelaComResultado, DezFatoresUltimaTela) {
-  edicao = EDICAO_LINHA;
+  programa_atual = PROGRAMA_LINHA;
   strcpy(vetfatores, "ABCDEFGHIJ");
   exibetabela_resultado("A|B|C|D|E|F|G|H|I|J");
   // Only the last combination, all F, makes the disjunction false.
@@ -105,10 +106,10 @@ TEST_F(TabelaComResultado, DezFatoresUltimaTela) {
 TEST_F(TabelaComResultado, OnzeFatoresSoOAvisoDeHoje) {
   const char *aviso = "Tabela grande demais para exibir: no maximo 10 fatores";
   const char *sentenca = "A&B&C&D&E&F&G&H&I&J&K";
-  edicao = EDICAO_PALAVRA;
+  programa_atual = PROGRAMA_PALAVRA;
   strcpy(vetfatores, "ABCDEFGHIJK");
   exibetabela_resultado(sentenca);
-  confere_tela({"", "", titulo(EDICAO_PALAVRA), "ABCDEFGHIJK", aviso});
+  confere_tela({"", "", titulo(PROGRAMA_PALAVRA), "ABCDEFGHIJK", aviso});
   EXPECT_EQ(tela_linha(), 4);
   EXPECT_EQ(tela_coluna(), (int)strlen(aviso));
 }

@@ -22,7 +22,7 @@ namespace {
 using telas::combinacao;
 using telas::titulo_a;
 
-std::string nome_da_edicao(const testing::TestParamInfo<Edicao> &i) { return i.param.nome; }
+std::string nome_do_programa(const testing::TestParamInfo<Programa> &i) { return i.param.nome; }
 
 char grade[TABELA_LINHAS][TABELA_COLUNAS];
 
@@ -65,11 +65,11 @@ struct Poucos {
 
 void PrintTo(const Poucos &p, std::ostream *os) { *os << p.nome; }
 
-class PoucosFatores : public TelaModeloComParametro<std::tuple<Poucos, Edicao>> {};
+class PoucosFatores : public TelaModeloComParametro<std::tuple<Poucos, Programa>> {};
 
 TEST_P(PoucosFatores, TituloCabecalhoELinhas) {
   const auto &[caso, e] = GetParam();
-  edicao = e.edicao;
+  programa_atual = e.programa;
   strcpy(vetfatores, caso.lista);
   EXPECT_EQ(exibetabela(), 1);
   // From column 1 of row 1, the title's two line breaks leave two empty rows.
@@ -93,16 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
             Poucos{
                 "Tres", "ABC", {"ABC", "VVV", "VVF", "VFV", "VFF", "FVV", "FVF", "FFV", "FFF"}, 3}),
         testing::Values(kPalavra, kLinha)),
-    [](const testing::TestParamInfo<std::tuple<Poucos, Edicao>> &i) {
+    [](const testing::TestParamInfo<std::tuple<Poucos, Programa>> &i) {
       return std::string(std::get<0>(i.param).nome) + "_" + std::get<1>(i.param).nome;
     });
 
-class TabelaNaEdicao : public TelaModeloComParametro<Edicao> {};
+class TabelaDoPrograma : public TelaModeloComParametro<Programa> {};
 
-INSTANTIATE_TEST_SUITE_P(Tabela, TabelaNaEdicao, testing::Values(kPalavra, kLinha), nome_da_edicao);
+INSTANTIATE_TEST_SUITE_P(Tabela, TabelaDoPrograma, testing::Values(kPalavra, kLinha),
+                         nome_do_programa);
 
-TEST_P(TabelaNaEdicao, DezFatoresUltimaTela) {
-  edicao = GetParam().edicao;
+TEST_P(TabelaDoPrograma, DezFatoresUltimaTela) {
+  programa_atual = GetParam().programa;
   strcpy(vetfatores, "ABCDEFGHIJ");
   EXPECT_EQ(exibetabela(), 1);
   // The cursor ends on the last row, just after the 1024th combination, so the
@@ -114,11 +115,11 @@ TEST_P(TabelaNaEdicao, DezFatoresUltimaTela) {
   EXPECT_EQ(tela_coluna(), 10);
 }
 
-class MaisDeDezFatores : public TelaModeloComParametro<std::tuple<const char *, Edicao>> {};
+class MaisDeDezFatores : public TelaModeloComParametro<std::tuple<const char *, Programa>> {};
 
 TEST_P(MaisDeDezFatores, AvisoNoLugarDasLinhas) {
   const auto &[lista, e] = GetParam();
-  edicao = e.edicao;
+  programa_atual = e.programa;
   strcpy(vetfatores, lista);
   EXPECT_EQ(exibetabela(), 1);
   confere_tela({"", "", titulo_a(e.linhas()), lista, telas::kGrandeA});
@@ -130,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(Tabela, MaisDeDezFatores,
                          testing::Combine(testing::Values("ABCDEFGHIJK",
                                                           "ABCDEFGHIJKLMNOPQRSTUVXYWZ"),
                                           testing::Values(kPalavra, kLinha)),
-                         [](const testing::TestParamInfo<std::tuple<const char *, Edicao>> &i) {
+                         [](const testing::TestParamInfo<std::tuple<const char *, Programa>> &i) {
                            return std::to_string(strlen(std::get<0>(i.param))) + "Fatores_" +
                                   std::get<1>(i.param).nome;
                          });
 
 // The whole answer to A&B, from the acceptance row on, as the dialog prints it.
-TEST_P(TabelaNaEdicao, TelaCompletaDeAeB) {
-  edicao = GetParam().edicao;
+TEST_P(TabelaDoPrograma, TelaCompletaDeAeB) {
+  programa_atual = GetParam().programa;
   char sentenca[60] = "A&B";
   escreve(" Sentenca valida");
   exibefatores(sentenca);
@@ -170,7 +171,7 @@ class TodasAsLinhas : public TelaModeloComParametro<int> {};
 
 TEST_P(TodasAsLinhas, CadaCombinacaoNaSuaLinha) {
   int n = GetParam();
-  edicao = EDICAO_LINHA;
+  programa_atual = PROGRAMA_LINHA;
   strcpy(vetfatores, std::string("ABCDEFGHIJ", n).c_str());
   roladas.clear();
   tela_ao_rolar(guarda_rolada);

@@ -47,14 +47,15 @@ class TelaModeloTeste : public ::testing::Test {
 template <class P>
 class TelaModeloComParametro : public TelaModeloTeste, public ::testing::WithParamInterface<P> {};
 
-// The two editions of the programs, as a test parameter.
-struct Edicao {
+// The two programs of the design that differ (verum4; verum4l and verum1), as a
+// test parameter.
+struct Programa {
   const char *nome;
-  int edicao;  // EDICAO_PALAVRA or EDICAO_LINHA
-  bool linhas() const { return edicao == EDICAO_LINHA; }
+  int programa;  // PROGRAMA_PALAVRA or PROGRAMA_LINHA
+  bool linhas() const { return programa == PROGRAMA_LINHA; }
 };
 
-inline void PrintTo(const Edicao &e, std::ostream *os) { *os << e.nome; }
+inline void PrintTo(const Programa &e, std::ostream *os) { *os << e.nome; }
 
-inline const Edicao kPalavra = {"Palavra", EDICAO_PALAVRA};  // verum4
-inline const Edicao kLinha = {"Linha", EDICAO_LINHA};        // verum4l, verum1
+inline const Programa kPalavra = {"Palavra", PROGRAMA_PALAVRA};  // verum4
+inline const Programa kLinha = {"Linha", PROGRAMA_LINHA};        // verum4l, verum1

@@ -21,23 +21,12 @@ void ajuda(const Identidade *p) {
       "a tabela verdade dos seus fatores.\n\n",
       p->nome);
   uso(p, stdout);
-  if (p->desenho_b)
-    printf(
-        "\nFatores: as letras minusculas a a z.\n"
-        "Conectivos: & (e), | (ou), > (implica), = (equivalente),\n"
-        "            ! (negacao, depois do que nega).\n");
-  else
-    printf(
-        "\nFatores: as letras A a Z, maiusculas ou minusculas.\n"
-        "Conectivos: & (e), | (ou), -> (implica), <-> (equivalente),\n"
-        "            ' (negacao, depois do que nega).\n");
+  printf("\n%s", p->ajuda->sentencas);
   printf(
       "Cada %s digitada e uma sentenca, de no maximo %i caracteres.\n"
       "Depois de cada resposta, qualquer tecla continua.\n",
       p->le_palavras ? "palavra" : "linha", SENTENCA_MAXIMO);
-  fputs(p->desenho_b ? "Uma sentenca que comeca com fim encerra o programa.\n"
-                     : "Uma sentenca que comeca com FIM, em qualquer caixa, encerra o programa.\n",
-        stdout);
+  fputs(p->ajuda->saida, stdout);
   printf(
       "\nOpcoes:\n"
       "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"

@@ -7,11 +7,18 @@ struct Opcoes {
   int posicao;    // -p, --posicao: a rejected sentence is shown with a caret
 };
 
+// What a design says of itself in the help text (its dialog holds it): whole
+// lines, each ending in a line break.
+struct Ajuda {
+  const char *sentencas;  // the factors and the connectives
+  const char *saida;      // the exit word
+};
+
 // What a program is, for its help text.
 struct Identidade {
-  const char *nome;  // "verum4", ...
-  int desenho_b;     // 0: character rules (verum4, verum4l, verum1); 1: verumb
-  int le_palavras;   // verum4: one word at a time
+  const char *nome;    // "verum4", ...
+  const Ajuda *ajuda;  // its design's part of the help text
+  int le_palavras;     // verum4: one word at a time
 };
 
 // Reads argv[1..argc-1] into `*opcoes` (zeroed first). Short options may be

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "charrules/dialog/dialogo.h"
+#include "neighbourrules/dialog/dialogo.h"
+
 namespace {
 
-const Identidade verum4l = {"verum4l", 0, 0};
-const Identidade verum4 = {"verum4", 0, 1};
-const Identidade verumb = {"verumb", 1, 0};
+const Identidade verum4l = {"verum4l", &verum_ajuda, 0};
+const Identidade verum4 = {"verum4", &verum_ajuda, 1};
+const Identidade verumb = {"verumb", &verumb_ajuda, 0};
 
 const char uso_verum4l[] =
     "uso: verum4l [-r|--resultado] [-p|--posicao] [-h|--help] [-V|--version]\n";

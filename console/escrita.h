@@ -7,6 +7,8 @@
 // 1-based, column first.
 #pragma once
 
+#include "comum/maiuscula.h"  // upper-casing: maiuscula
+
 // Whole screen blank; cursor at (1, 1).
 void limpa_tela();
 
@@ -34,6 +36,3 @@ void escreve_texto(const char *texto, int n);
 // Columns that the first `n` bytes of `texto` take when escreve_texto shows
 // them from the start of a row wide enough; for a mark under one of them.
 int colunas_do_texto(const char *texto, int n);
-
-// a to z become A to Z; every other byte is returned unchanged, whatever the locale.
-inline char maiuscula(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }

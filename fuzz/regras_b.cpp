@@ -183,9 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   limpa_tela();
   com_coluna = escolhas & 1;
   parar_na_virada = (escolhas >> 1) & 1;
-  coluna_resultado = com_coluna;
   pagina = paginas_vistas = 0;
-  int inteira = tabela_verdade(s, vira_pagina);
+  int inteira = tabela_verdade(s, com_coluna, vira_pagina);
   for (char ch : fator_dist) confere(ch == 0);  // emptied however it ended
   if (num_fatores > GRADE_COLUNAS) {
     confere(inteira == 1 && paginas_vistas == 0);

@@ -6,16 +6,17 @@
 #include <stdint.h>
 
 #include "charrules/dialog/dialogo.h"
-#include "charrules/estado.h"
 #include "comum/opcoes.h"
 #include "console/tela.h"
 #include "fuzz/sessao.h"
 
 namespace {
 
-int edicao_escolhida;
+int programa_escolhido;
 
-int dialogo(const void *opcoes) { return verum_dialogo(edicao_escolhida, (const Opcoes *)opcoes); }
+int dialogo(const void *opcoes) {
+  return verum_dialogo(programa_escolhido, (const Opcoes *)opcoes);
+}
 
 // Every screen of these programs begins with the legend box (lines) or the prompt (words).
 const char *const kLegenda[] = {"+-----------------------------------------+", nullptr};
@@ -26,12 +27,12 @@ const char *const kPrompt[] = {"Informe a expressao ou FIM para encerrar:", null
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   Opcoes opcoes = {dados[0] & 1, (dados[0] >> 1) & 1};
-  edicao_escolhida = dados[0] & 4 ? EDICAO_PALAVRA : EDICAO_LINHA;
+  programa_escolhido = dados[0] & 4 ? PROGRAMA_PALAVRA : PROGRAMA_LINHA;
   long antes = tela_roladas();
   int status = -1;
   std::string t = sessao(dialogo, &opcoes, dados + 1, tamanho - 1, &status);
   confere(status == 0);
   confere_transcricao(t, tela_roladas() - antes,
-                      edicao_escolhida == EDICAO_LINHA ? kLegenda : kPrompt);
+                      programa_escolhido == PROGRAMA_LINHA ? kLegenda : kPrompt);
   return 0;
 }

@@ -6,4 +6,3 @@ int16_t tam_sentenca;
 int16_t i;
 double c;
 double l;
-int coluna_resultado;

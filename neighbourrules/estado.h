@@ -1,4 +1,6 @@
 // State shared by the neighbour-rule routines for the whole run. Zero at start.
+// Plain file-scope variables, doubles for counts and one loop index `i` shared
+// by the routines: this design's own procedural shape, kept so on purpose.
 #pragma once
 
 #include <stdint.h>
@@ -11,7 +13,3 @@ extern int16_t tam_sentenca;             // length of the sentence judged last
 extern int16_t i;                        // loop index shared by the routines
 extern double c;                         // distinct factors of the last valid sentence
 extern double l;                         // possibilities of the last valid sentence
-
-// 1 when the truth table draws the sentence's own column (the dialog sets it
-// from the command line); 0 at start.
-extern int coluna_resultado;

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "comum/maiuscula.h"
 #include "console/escrita.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/leitura.h"
@@ -25,7 +26,7 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
 
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
 
-int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina) {
+int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;

@@ -21,13 +21,13 @@ typedef int (*vira_pagina_fn)();
 // the combinations from row 5 on under their letters. A table of more rows
 // than a page of the screen holds (see linhas_por_pagina) is drawn in pages,
 // each with "Pressione uma tecla para continuar" on the screen's last row and
-// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors get a notice at (1,
-// 5) instead of rows. Empties fator_dist at the end, however it ends. Returns 1, or 0 when
-// `vira_pagina` stopped it.
-// With coluna_resultado set and at most GRADE_COLUNAS factors, every page also
-// shows `sentenca` on row 3 from column 2c + 3 and, on each combination's row
-// in that column, the sentence's value, V or F; a sentence that does not read
-// as a formula (see leitura_sentenca) gets "Sem resultado: nao forma uma
+// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors
+// get a notice at (1, 5) instead of rows. Empties fator_dist at the end,
+// however it ends. Returns 1, or 0 when `vira_pagina` stopped it.
+// With `coluna_resultado` 1 (-r) and at most GRADE_COLUNAS factors, every page
+// also shows `sentenca` on row 3 from column 2c + 3 and, on each combination's
+// row in that column, the sentence's value, V or F; a sentence that does not
+// read as a formula (see leitura_sentenca) gets "Sem resultado: nao forma uma
 // expressao" there instead, and no values. The cursor is then left after the
 // last value drawn.
-int tabela_verdade(char *sentenca, vira_pagina_fn vira_pagina);
+int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);

@@ -39,11 +39,7 @@ std::vector<std::string> pagina(const std::string &cabecalho, int n, int de, int
 
 class TabelaComResultado : public ::testing::Test, protected TabelaNoModelo {
  protected:
-  void SetUp() override {
-    prepara();
-    coluna_resultado = 1;
-  }
-  void TearDown() override { coluna_resultado = 0; }
+  void SetUp() override { prepara(); }
 
   // Sets up the state as the dialog does for `s` over the factors `lista`, and draws.
   static int desenha(const char *s, const char *lista) {
@@ -51,7 +47,7 @@ class TabelaComResultado : public ::testing::Test, protected TabelaNoModelo {
     strcpy(fator_dist, lista);
     c = (double)strlen(lista);
     l = (double)(1 << strlen(lista));
-    return tabela_verdade(sentenca, vira_pagina);
+    return tabela_verdade(sentenca, 1, vira_pagina);
   }
 };
 

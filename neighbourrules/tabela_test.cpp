@@ -29,7 +29,7 @@ class TabelaVerdade : public ::testing::Test, protected TabelaNoModelo {
     c = (double)strlen(lista);
     l = possibilidades;
     strcpy(sentenca, "x");
-    return tabela_verdade(sentenca, vira_pagina);
+    return tabela_verdade(sentenca, 0, vira_pagina);
   }
 
   static std::string linha(int y) { return linha_da_tela(y); }

@@ -6,6 +6,8 @@
 #include "charrules/fatores.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
+#include "comum/lugar.h"
+#include "comum/maiuscula.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 
@@ -34,28 +36,25 @@ int palavrasaida(const char *tx_expressao) {
 void exibelugar(const char *tx_expressao, int16_t retorno, int16_t i) {
   int16_t tamanho = (int16_t)strlen(tx_expressao);
   int16_t lugar = lugarerro(retorno, i, tamanho);
-  if (lugar < 0) return;
-  escreve("\n");
-  escreve_texto(tx_expressao, tamanho);
-  escreve("\n%*s^", colunas_do_texto(tx_expressao, lugar), "");
+  if (lugar >= 0) mostra_lugar(tx_expressao, tamanho, lugar);
 }
 
 }  // namespace
 
-int verum_dialogo(int qual_edicao, const Opcoes *opcoes) {
+int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
   console_inicia();
-  edicao = qual_edicao;
+  programa_atual = qual_programa;
   preenchefatores();
   char tx_expressao[SENTENCA_BYTES] = {0};
   for (;;) {
     memset(vetfatores, 0, sizeof vetfatores);
     paraberto = parfechado = 0;
     limpa_tela();
-    if (edicao == EDICAO_LINHA) exibelegenda();
+    if (programa_atual == PROGRAMA_LINHA) exibelegenda();
     escreve("Informe a expressao ou FIM para encerrar: ");
 
-    int lido = edicao == EDICAO_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
-                                        : le_linha(tx_expressao, sizeof tx_expressao);
+    int lido = programa_atual == PROGRAMA_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
+                                                  : le_linha(tx_expressao, sizeof tx_expressao);
     if (lido == LEITURA_FIM) break;
     if (palavrasaida(tx_expressao)) break;
 

@@ -1,5 +1,6 @@
 #include "neighbourrules/dialog/dialogo.h"
 
+#include "comum/lugar.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 #include "neighbourrules/estado.h"
@@ -42,17 +43,13 @@ void legenda() {
 // verdict by line breaks, so they stay under it even where the typed line took
 // more than one row.
 void mostra_parada(const Parada *parada) {
-  if (parada->regra == PARADA_NENHUMA) return;
-  escreve("\n");
-  escreve_texto(sentenca, tam_sentenca);
-  escreve("\n%*s^", colunas_do_texto(sentenca, parada->lugar), "");
+  if (parada->regra != PARADA_NENHUMA) mostra_lugar(sentenca, tam_sentenca, parada->lugar);
 }
 
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
   console_inicia();
-  coluna_resultado = opcoes->resultado;
   for (;;) {
     limpa_tela();
     legenda();
@@ -69,7 +66,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
       escreve("\n\nO numero de possibilidades é %2.0lf", l);
       if (!espera_tecla()) break;
       limpa_tela();
-      if (!tabela_verdade(sentenca, espera_tecla)) break;
+      if (!tabela_verdade(sentenca, opcoes->resultado, espera_tecla)) break;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
       if (opcoes->posicao) mostra_parada(&parada);

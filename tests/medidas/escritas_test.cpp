@@ -40,7 +40,7 @@ class Escritas : public ::testing::TestWithParam<int> {
 
 TEST_P(Escritas, TabelaDeDezFatoresEmPoucasEscritas) {
   saida_inicia(GetParam(), nullptr);
-  edicao = EDICAO_LINHA;
+  programa_atual = PROGRAMA_LINHA;
   memset(vetfatores, 0, sizeof vetfatores);
   strcpy(vetfatores, "ABCDEFGHIJ");
   escritas = 0;
