@@ -1,5 +1,6 @@
 #include "neighbourrules/dialog/dialogo.h"
 
+#include "comum/documento.h"
 #include "comum/lugar.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
@@ -49,6 +50,7 @@ void mostra_parada(const Parada *parada) {
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
+  if (opcoes->formato != FORMATO_NENHUM) return verumb_filtro(opcoes);
   console_inicia();
   for (;;) {
     limpa_tela();
