@@ -77,8 +77,8 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         escreve("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
-        if (opcoes->resultado)
-          exibetabela_resultado(tx_expressao);
+        if (opcoes->resultado || opcoes->classifica)
+          exibetabela_opcoes(tx_expressao, opcoes);
         else
           exibetabela();
       } else {

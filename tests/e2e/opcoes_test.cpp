@@ -59,8 +59,9 @@ TEST(OpcoesDesenhoA, ResultadoColunaDaSentencaEmMaiusculas) {
       mostra(t,
              junta(topo, {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ", "------- ", "",
                           "AB", " ", " Numero de possibilidades sao  4", "", "Tabela da Verdade",
-                          "AB", "VV", "VF", "FV", "FF", "Sem resultado: nao forma uma expressao"}),
-             39, 24, false));
+                          "AB", "VV", "VF", "FV", "FF",
+                          "Sem resultado: valida pelas regras, mas nao forma uma expressao"}),
+             64, 24, false));
 }
 
 TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
@@ -115,7 +116,8 @@ TEST(OpcoesDesenhoB, ResultadoSentencaEValoresNaColuna2cMais3) {
   ASSERT_TRUE(mostra(t, apos_linha("a)&(b", telas::contagens_b(2)), 32, 16, false));
   t.envia("k");
   ASSERT_TRUE(mostra(t,
-                     {telas::kTituloB, "", " A B  Sem resultado: nao forma uma expressao", "",
+                     {telas::kTituloB, "",
+                      " A B  Sem resultado: valida pelas regras, mas nao forma uma expressao", "",
                       " V V", " V F", " F V", " F F"},
                      5, 8, false));
 }
