@@ -41,7 +41,10 @@ void mostra_aviso(int coluna) {
     escreve("%s", aviso);
     return;
   }
-  escreve("%.*s", corte, aviso);
+  char primeira[128];
+  memcpy(primeira, aviso, corte);
+  primeira[corte] = 0;
+  escreve("%s", primeira);
   move_cursor(coluna, 4);
   escreve("%s", aviso + corte + 1);
 }
@@ -70,7 +73,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   char veredito[VEREDITO_BYTES] = "";
   if ((coluna_resultado & TABELA_VEREDITO) && cabe) {
     int32_t verdadeiras = 0;
-    for (int r = 0; lida && r < (int)l; r++) verdadeiras += avalia_formula(&leitura, tabela[r]) == 'V';
+    for (int r = 0; lida && r < (int)l; r++)
+      verdadeiras += avalia_formula(&leitura, tabela[r]) == 'V';
     if (lida)
       linha_veredito(verdadeiras, (int32_t)l, veredito);
     else if (!com_coluna)

@@ -55,13 +55,13 @@ TEST(OpcoesDesenhoA, ResultadoColunaDaSentencaEmMaiusculas) {
   ASSERT_TRUE(mostra(t, junta(topo, {kPromptA}), 43, 7, true));
   // Accepted without a reading: the table as without the option, then the notice.
   t.envia("A>B\n");
-  ASSERT_TRUE(
-      mostra(t,
-             junta(topo, {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ", "------- ", "",
-                          "AB", " ", " Numero de possibilidades sao  4", "", "Tabela da Verdade",
-                          "AB", "VV", "VF", "FV", "FF",
-                          "Sem resultado: valida pelas regras, mas nao forma uma expressao"}),
-             64, 24, false));
+  ASSERT_TRUE(mostra(
+      t,
+      junta(topo,
+            {kPromptA + "A>B", "", " Sentenca valida", "", " Fatores ", "------- ", "", "AB", " ",
+             " Numero de possibilidades sao  4", "", "Tabela da Verdade", "AB", "VV", "VF", "FV",
+             "FF", "Sem resultado: valida pelas regras, mas nao forma uma expressao"}),
+      64, 24, false));
 }
 
 TEST(OpcoesDesenhoA, PosicaoCircunflexoSobOCaracter) {
@@ -115,11 +115,11 @@ TEST(OpcoesDesenhoB, ResultadoSentencaEValoresNaColuna2cMais3) {
   t.envia("a)&(b\n");
   ASSERT_TRUE(mostra(t, apos_linha("a)&(b", telas::contagens_b(2)), 32, 16, false));
   t.envia("k");
-  ASSERT_TRUE(mostra(t,
-                     {telas::kTituloB, "",
-                      " A B  Sem resultado: valida pelas regras, mas nao forma uma expressao", "",
-                      " V V", " V F", " F V", " F F"},
-                     5, 8, false));
+  ASSERT_TRUE(mostra(
+      t,
+      {telas::kTituloB, "", " A B  Sem resultado: valida pelas regras, mas nao forma uma expressao",
+       "", " V V", " V F", " F V", " F F"},
+      5, 8, false));
 }
 
 TEST(OpcoesDesenhoB, PosicaoCircunflexoOndeAVarreduraParou) {
