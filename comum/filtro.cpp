@@ -37,6 +37,7 @@ void filtro_inicia(Filtro *f, const Opcoes *opcoes, FILE *entrada, FILE *saida) 
   f->documento.posicao = opcoes->posicao;
   f->documento.destino = &f->destino;
   documento_inicia(&f->documento);
+  destino_esvazia(&f->destino);  // the beginning goes out before the first read waits
 }
 
 int filtro_le(Filtro *f, int palavras, char *destino, int tamanho) {
