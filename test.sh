@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 # runtime (sanitizers, libFuzzer) build the sanitized suite and the fuzz targets.
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
   coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
-  clang-format clang-tidy
+  clang-format clang-tidy cmark-gfm texlive-latex-base poppler-utils jq
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"
