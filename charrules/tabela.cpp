@@ -30,6 +30,15 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
 
 namespace {
 
+// The eight cells at `celulas` put at `destino` in the opposite order:
+// destino[k] = celulas[7 - k].
+inline void poe_oito_ao_contrario(char *destino, const char *celulas) {
+  uint64_t oito;
+  memcpy(&oito, celulas, 8);
+  oito = __builtin_bswap64(oito);
+  memcpy(destino, &oito, 8);
+}
+
 // The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
 // sentence's own column, the subformulas, the verdict), or the notice when the
 // sentence has no reading.
@@ -72,20 +81,14 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
     const char *celulas = vetpossib[r];
     char *valores = bloco + n;
     int x = itens - 1;
-    for (; x >= 7; x -= 8) {  // eight cells at a time, their order turned round
-      uint64_t oito;
-      memcpy(&oito, celulas + x - 7, 8);
-      oito = __builtin_bswap64(oito);
-      memcpy(bloco + n, &oito, 8);
+    for (; x >= 7; x -= 8) {  // eight cells at a time
+      poe_oito_ao_contrario(bloco + n, celulas + x - 7);
       n += 8;
     }
     if (itens >= 8 && x >= 0) {
       // The last x + 1 cells as the tail of a word turned round from cells
       // 7 to 0: its first bytes land on cells already put there, the same.
-      uint64_t oito;
-      memcpy(&oito, celulas, 8);
-      oito = __builtin_bswap64(oito);
-      memcpy(bloco + n + x + 1 - 8, &oito, 8);
+      poe_oito_ao_contrario(bloco + n + x + 1 - 8, celulas);
       n += x + 1;
     } else {
       for (; x >= 0; x--) bloco[n++] = celulas[x];

@@ -1,11 +1,7 @@
 // Start and end of the console: what standard input and output are, and the
 // ways back to the terminal as it was found.
-#include <errno.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "console/entrada.h"
 #include "console/morte.h"
@@ -22,18 +18,12 @@ int iniciado, terminado;
 volatile int morrendo;
 int colagem_ligada;  // bracketed paste turned on, and on which terminal
 int fd_colagem = -1;
+const char *nome_programa = "";  // for messages: the last component of argv[0]
 
 void escreve_erro(const char *a, const char *b, const char *c) {
-  const char *partes[] = {program_invocation_short_name, a, b, c, "\n"};
-  for (const char *p : partes) {
-    int n = (int)strlen(p);
-    while (n > 0) {
-      ssize_t w = write(2, p, (size_t)n);
-      if (w <= 0) return;
-      p += w;
-      n -= (int)w;
-    }
-  }
+  const char *partes[] = {nome_programa, a, b, c, "\n"};
+  for (const char *p : partes)
+    if (terminal_escreve_tudo(2, p, (int)strlen(p)) < 0) return;
 }
 
 // Standard output refused a write (closed pipe with SIGPIPE ignored, full disk):
@@ -69,11 +59,16 @@ void colagem(const char *seq, int n) {
     saida_controle(seq, n);
     return;
   }
-  struct pollfd q = {fd_colagem, POLLOUT, 0};
-  if (poll(&q, 1, 0) == 1 && (q.revents & POLLOUT)) (void)!write(fd_colagem, seq, (size_t)n);
+  terminal_escreve_sem_esperar(fd_colagem, seq, n);
 }
 
 }  // namespace
+
+void console_nome_programa(const char *argv0) {
+  if (!argv0) return;
+  const char *barra = strrchr(argv0, '/');
+  nome_programa = barra ? barra + 1 : argv0;
+}
 
 void console_inicia() {
   if (iniciado && !terminado) return;
@@ -122,8 +117,7 @@ void console_morre(int sinal, int status) {
       terminal_restaura();
     }
   }
-  if (sinal) terminal_sinal_final(sinal);
-  _exit(status ? status : 128 + sinal);
+  terminal_sai(sinal, status);
 }
 
 void console_erro_de_leitura(int erro) {

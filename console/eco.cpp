@@ -1,11 +1,6 @@
 #include "console/eco.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "console/largura.h"
-#include "console/numero.h"
 #include "console/saida.h"
 #include "console/tela.h"
 #include "console/terminal.h"
@@ -22,7 +17,7 @@ long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
 
 long absoluta(int linha) { return linha + tela_roladas(); }
-int na_tela(long linha) { return (int)(linha - tela_roladas()); }
+int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
 
 void tela_comeca() {
   inicio_linha = fim_linha = absoluta(tela_linha());
@@ -34,7 +29,7 @@ void tela_comeca() {
 void tela_desenha(const Linha *l, int registrar) {
   tela_pausa_registro(!registrar);
   int largura = tela_largura();
-  int linha = na_tela(inicio_linha);
+  int linha = linha_na_tela(inicio_linha);
   // A start that scrolled off the top cannot be written at; a line that long
   // is drawn from where it is on the screen.
   if (linha < 0) linha = 0;
@@ -55,8 +50,8 @@ void tela_desenha(const Linha *l, int registrar) {
       continue;
     }
     int ate = y < fim_linha ? largura : fim_coluna;
-    if (na_tela(y) >= 0 && ate > x) {
-      tela_poe_cursor(na_tela(y), x);
+    if (linha_na_tela(y) >= 0 && ate > x) {
+      tela_poe_cursor(linha_na_tela(y), x);
       char brancos[TELA_MAX_COLUNAS];
       for (int k = 0; k < ate - x; k++) brancos[k] = ' ';
       tela_texto_simples(brancos, ate - x);
@@ -71,7 +66,7 @@ void tela_desenha(const Linha *l, int registrar) {
     cursor_linha++;
     cursor_coluna = 0;
   }
-  tela_poe_cursor(na_tela(cursor_linha), cursor_coluna);
+  tela_poe_cursor(linha_na_tela(cursor_linha), cursor_coluna);
   tela_pausa_registro(0);
 }
 
@@ -88,38 +83,11 @@ void tela_termina(const Linha *l) {
 
 // ---- on the keyboard's terminal, when the output goes elsewhere
 
+static_assert((int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES, "a line is drawn whole");
+
 int fd = -1;
 int largura_eco = 80;
 int linha_cursor;  // rows below the line's start where the terminal's cursor is
-char saida[4 * EDITOR_BYTES * 4 + 64];
-int usado;
-
-void poe(const char *p, int n) {
-  for (int k = 0; k < n && usado < (int)sizeof saida; k++) saida[usado++] = p[k];
-}
-
-void poe_numero(int v) {
-  char d[10];
-  poe(d, digitos_decimais((unsigned)v, d));
-}
-
-void manda() {
-  const char *p = saida;
-  int n = usado;
-  usado = 0;
-  while (n > 0) {
-    ssize_t w = write(fd, p, (size_t)n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0 && errno == EAGAIN) {
-      struct pollfd q = {fd, POLLOUT, 0};
-      poll(&q, 1, -1);
-      continue;
-    }
-    if (w <= 0) return;
-    p += w;
-    n -= (int)w;
-  }
-}
 
 // Where showing bytes [0, n) of the line leaves the cursor, from the start of a
 // row `largura_eco` wide: rows below the start and column (largura_eco = wrap pending).
@@ -147,54 +115,18 @@ void posicao(const Linha *l, int n, int *linha, int *coluna) {
 }
 
 void fd_desenha(const Linha *l, int final) {
-  // Back to the line's start; the rest of the screen below it is ours to clear.
-  poe("\r", 1);
-  if (linha_cursor > 0) {
-    poe("\x1b[", 2);
-    poe_numero(linha_cursor);
-    poe("A", 1);
-  }
-  poe("\x1b[J", 3);
-  const unsigned char *p = (const unsigned char *)l->texto;
-  for (int k = 0; k < l->tamanho;) {
-    Unidade u;
-    unidade_em(p + k, l->tamanho - k, 1, &u);
-    if (u.tabulacao)
-      poe("\t", 1);
-    else
-      poe(u.mostra, u.tamanho_mostra);
-    k += u.bytes;
-  }
+  LinhaAvulsa a = {fd, l->texto, l->tamanho, linha_cursor, final, terminal_linha_com_cr(), -1, 0};
   int y, x;
   posicao(l, l->tamanho, &y, &x);
-  if (final) {
-    if (terminal_linha_com_cr())
-      poe("\r\n", 2);
-    else
-      poe("\n", 1);
-    linha_cursor = 0;
-    manda();
-    return;
+  linha_cursor = 0;
+  if (!final) {
+    int cy, cx;
+    posicao(l, l->cursor, &cy, &cx);
+    if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
+    if (cy != y || cx != x) a.sobe = y - cy, a.coluna = cx;
+    linha_cursor = cy;
   }
-  int cy, cx;
-  posicao(l, l->cursor, &cy, &cx);
-  if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
-  if (cy != y || cx != x) {
-    poe("\r", 1);
-    if (y > cy) {
-      poe("\x1b[", 2);
-      poe_numero(y - cy);
-      poe("A", 1);
-    }
-    if (cx > 0) {
-      poe("\x1b[", 2);
-      poe_numero(cx);
-      poe("C", 1);
-    }
-    y = cy;
-  }
-  linha_cursor = y;
-  manda();
+  saida_linha_avulsa(&a);
 }
 
 int no_terminal_da_saida() { return terminal_saida_tty(); }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "console/largura.h"
+#include "console/teclas.h"
 
 namespace {
 
@@ -92,62 +93,62 @@ int linha_unidade_depois(const Linha *l, int pos) {
 }
 
 int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Controles *c) {
-  if (t->alt) return EDICAO_SEGUE;
+  if (t->alt) return EFEITO_SEGUE;
   switch (t->tipo) {
-    case TECLA_ESQUERDA: l->cursor = linha_unidade_antes(l, l->cursor); return EDICAO_SEGUE;
-    case TECLA_DIREITA: l->cursor = linha_unidade_depois(l, l->cursor); return EDICAO_SEGUE;
-    case TECLA_INICIO: l->cursor = 0; return EDICAO_SEGUE;
-    case TECLA_FIM: l->cursor = l->tamanho; return EDICAO_SEGUE;
+    case TECLA_ESQUERDA: l->cursor = linha_unidade_antes(l, l->cursor); return EFEITO_SEGUE;
+    case TECLA_DIREITA: l->cursor = linha_unidade_depois(l, l->cursor); return EFEITO_SEGUE;
+    case TECLA_INICIO: l->cursor = 0; return EFEITO_SEGUE;
+    case TECLA_FIM: l->cursor = l->tamanho; return EFEITO_SEGUE;
     case TECLA_APAGA:
       remove_bytes(l, l->cursor, linha_unidade_depois(l, l->cursor));
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     case TECLA_CIMA:
-      if (passeio >= entradas) return EDICAO_SEGUE;
+      if (passeio >= entradas) return EFEITO_SEGUE;
       if (passeio == 0) rascunho = *l;
       carrega(l, ++passeio);
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     case TECLA_BAIXO:
-      if (passeio == 0) return EDICAO_SEGUE;
+      if (passeio == 0) return EFEITO_SEGUE;
       if (--passeio == 0)
         *l = rascunho;
       else
         carrega(l, passeio);
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     case TECLA_TEXTO: break;
-    default: return EDICAO_SEGUE;
+    default: return EFEITO_SEGUE;
   }
   if (n == 1) {
     int b = (unsigned char)bytes[0];
-    if (b == '\r' || b == '\n') return EDICAO_ENTER;
-    if (b == c->literal) return EDICAO_LITERAL;
-    if (b == c->interrompe) return EDICAO_INTERROMPE;
-    if (b == c->sai) return EDICAO_SAI;
-    if (b == c->suspende) return EDICAO_SUSPENDE;
-    if (b == c->fim) return l->tamanho == 0 ? EDICAO_FIM : EDICAO_SEGUE;
+    if (b == '\r' || b == '\n') return EFEITO_ENTER;
+    if (b == c->literal) return EFEITO_LITERAL;
+    if (b == c->interrompe) return EFEITO_INTERROMPE;
+    if (b == c->sai) return EFEITO_SAI;
+    if (b == c->suspende) return EFEITO_SUSPENDE;
+    if (b == c->fim) return l->tamanho == 0 ? EFEITO_FIM : EFEITO_SEGUE;
     if (b == c->apaga) {
       remove_bytes(l, linha_unidade_antes(l, l->cursor), l->cursor);
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     }
     if (b == c->mata) {
       remove_bytes(l, 0, l->cursor);
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     }
     if (b == c->apaga_palavra) {
       int p = l->cursor;
       while (p > 0 && branco(l->texto[p - 1])) p--;
       while (p > 0 && !branco(l->texto[p - 1])) p--;
       remove_bytes(l, p, l->cursor);
-      return EDICAO_SEGUE;
+      return EFEITO_SEGUE;
     }
     switch (b) {
-      case 0x01: l->cursor = 0; return EDICAO_SEGUE;                                   // Ctrl-A
-      case 0x05: l->cursor = l->tamanho; return EDICAO_SEGUE;                          // Ctrl-E
-      case 0x02: l->cursor = linha_unidade_antes(l, l->cursor); return EDICAO_SEGUE;   // Ctrl-B
-      case 0x06: l->cursor = linha_unidade_depois(l, l->cursor); return EDICAO_SEGUE;  // Ctrl-F
+      case 0x01: l->cursor = 0; return EFEITO_SEGUE;                                   // Ctrl-A
+      case 0x05: l->cursor = l->tamanho; return EFEITO_SEGUE;                          // Ctrl-E
+      case 0x02: l->cursor = linha_unidade_antes(l, l->cursor); return EFEITO_SEGUE;   // Ctrl-B
+      case 0x06: l->cursor = linha_unidade_depois(l, l->cursor); return EFEITO_SEGUE;  // Ctrl-F
     }
   }
   linha_insere(l, bytes, n);
-  return EDICAO_SEGUE;
+  return EFEITO_SEGUE;
 }
 
 void historico_guarda(const char *texto, int n) {
@@ -167,3 +168,46 @@ void historico_guarda(const char *texto, int n) {
 void historico_recomeca() { passeio = 0; }
 
 void historico_esquece() { entradas = historico_fim = passeio = 0; }
+
+int editor_alimenta(Digitacao *d, Linha *l, const unsigned char *bytes, const unsigned char *colado,
+                    int n, int completo, const Controles *c, int *efeito) {
+  *efeito = EFEITO_SEGUE;
+  int k = 0;
+  while (k < n) {
+    if (colado[k]) {
+      unsigned char b = bytes[k++];
+      if (b == '\n' && d->pula_lf_colado) {
+        d->pula_lf_colado = 0;
+        continue;
+      }
+      d->pula_lf_colado = 0;
+      if (b == '\r' || b == '\n') {
+        d->pula_lf_colado = b == '\r';
+        *efeito = EFEITO_ENTER;
+        return k;
+      }
+      linha_insere(l, (const char *)&b, 1);
+      continue;
+    }
+    d->pula_lf_colado = 0;
+    int corrida = k;
+    while (corrida < n && !colado[corrida]) corrida++;
+    Tecla t;
+    int r = decodifica_tecla(bytes + k, corrida - k, completo || corrida < n, &t);
+    if (r == 0) break;  // the rest of a key is still on its way
+    const char *tecla = (const char *)bytes + k;
+    k += r;
+    if (d->literal) {
+      linha_insere(l, tecla, r);
+      d->literal = 0;
+      continue;
+    }
+    int e = editor_tecla(l, &t, tecla, r, c);
+    if (e == EFEITO_LITERAL) d->literal = 1;
+    if (e != EFEITO_SEGUE && e != EFEITO_LITERAL) {
+      *efeito = e;
+      return k;
+    }
+  }
+  return k;
+}

@@ -3,6 +3,7 @@
 // console draws the line (see eco.h) and feeds the keys.
 #pragma once
 
+#include "console/controles.h"
 #include "console/teclas.h"
 
 enum {
@@ -18,27 +19,15 @@ struct Linha {
   int transbordou;  // bytes were dropped because the line was full
 };
 
-// The terminal's own editing characters (from its settings); -1 when disabled.
-struct Controles {
-  int apaga;          // erase (VERASE)
-  int mata;           // kill (VKILL)
-  int apaga_palavra;  // word erase (VWERASE)
-  int fim;            // end of file (VEOF)
-  int literal;        // literal next (VLNEXT)
-  int interrompe;     // VINTR, VQUIT, VSUSP: the editor runs with them off in the
-  int sai;            // terminal and sends their signals itself, so that a
-  int suspende;       // literal next can put them into a line
-};
-
 // What a key did.
 enum {
-  EDICAO_SEGUE,       // the line changed or not; go on
-  EDICAO_ENTER,       // the line is done
-  EDICAO_FIM,         // end of input (the end-of-file key on an empty line)
-  EDICAO_LITERAL,     // the next key goes into the line as it is
-  EDICAO_INTERROMPE,  // the interrupt, quit or suspend character
-  EDICAO_SAI,
-  EDICAO_SUSPENDE,
+  EFEITO_SEGUE,       // the line changed or not; go on
+  EFEITO_ENTER,       // the line is done
+  EFEITO_FIM,         // end of input (the end-of-file key on an empty line)
+  EFEITO_LITERAL,     // the next key goes into the line as it is
+  EFEITO_INTERROMPE,  // the interrupt, quit or suspend character
+  EFEITO_SAI,
+  EFEITO_SUSPENDE,
 };
 
 void linha_limpa(Linha *l);
@@ -52,6 +41,24 @@ void linha_insere(Linha *l, const char *bytes, int n);
 // Ctrl-F, Ctrl-A, Ctrl-E edit; Up and Down walk the history; other special
 // keys and Alt combinations do nothing. Every other byte goes into the line.
 int editor_tecla(Linha *l, const Tecla *t, const char *bytes, int n, const Controles *c);
+
+// How the feeding of keys to a line stands between one batch of bytes and
+// the next.
+struct Digitacao {
+  int literal;         // a literal next came: the next key goes in as it is
+  int pula_lf_colado;  // a pasted CR was a line end; a pasted LF right after it belongs to it
+};
+
+// Feeds bytes[0, n) to the line, as the console's editor takes its input.
+// Pasted bytes (colado[k] 1) go in as text, a pasted CR or LF ending the line.
+// Other bytes are keys for editor_tecla (`completo`: no more bytes of the last
+// key can come), or after a literal next go in as they are. Stops after a key
+// that ends the line or the input or stands for a signal (*efeito EFEITO_ENTER,
+// EFEITO_FIM, EFEITO_INTERROMPE, EFEITO_SAI, EFEITO_SUSPENDE), or at the end of
+// the bytes or where the rest of a key has not come (*efeito EFEITO_SEGUE).
+// Returns the number of bytes taken.
+int editor_alimenta(Digitacao *d, Linha *l, const unsigned char *bytes, const unsigned char *colado,
+                    int n, int completo, const Controles *c, int *efeito);
 
 // The history of this run: lines handed over, most recent last. Kept in fixed
 // storage; the oldest go when it is full. Empty lines and a line equal to the

@@ -19,24 +19,18 @@ struct Resultado {
   int ultimo;  // what the last key did
 };
 
-// Types `teclas` into `l` key by key, as the console's editor does (a literal
-// next puts the next key's bytes into the line as they are).
+// Types `teclas` into `l` through the console's own feeding of keys (a
+// literal next puts the next key's bytes into the line as they are), all of
+// them typed (none pasted) and nothing more coming after them.
 Resultado digita(Linha *l, const std::string &teclas) {
   const unsigned char *p = (const unsigned char *)teclas.data();
-  int n = (int)teclas.size(), literal = 0, ultimo = EDICAO_SEGUE;
-  while (n > 0) {
-    Tecla t;
-    int r = decodifica_tecla(p, n, 1, &t);
-    if (literal) {
-      linha_insere(l, (const char *)p, r);
-      literal = 0;
-      ultimo = EDICAO_SEGUE;
-    } else {
-      ultimo = editor_tecla(l, &t, (const char *)p, r, &kControles);
-      literal = ultimo == EDICAO_LITERAL;
-    }
-    p += r;
-    n -= r;
+  const std::string nada_colado(teclas.size(), '\0');
+  const unsigned char *colado = (const unsigned char *)nada_colado.data();
+  int n = (int)teclas.size(), k = 0, ultimo = EFEITO_SEGUE;
+  Digitacao d = {};
+  while (k < n) {
+    k += editor_alimenta(&d, l, p + k, colado + k, n - k, 1, &kControles, &ultimo);
+    if (ultimo == EFEITO_ENTER || ultimo == EFEITO_FIM) break;
   }
   return {std::string(l->texto, l->tamanho), l->cursor, ultimo};
 }
@@ -57,47 +51,47 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"Texto", "abc", {"abc", 3, EDICAO_SEGUE}},
-    {"InsereNoMeio", "abc" + ESQUERDA + ESQUERDA + "X", {"aXbc", 2, EDICAO_SEGUE}},
-    {"InicioEFim", "abc" + INICIO + "X" + FIM + "Y", {"XabcY", 5, EDICAO_SEGUE}},
-    {"CtrlAECtrlE", "abc\x01X\x05Y", {"XabcY", 5, EDICAO_SEGUE}},
-    {"CtrlBECtrlF", "abc\x02\x02\x06X", {"abXc", 3, EDICAO_SEGUE}},
-    {"DireitaNoFimNaoPassa", "ab" + DIREITA + DIREITA, {"ab", 2, EDICAO_SEGUE}},
-    {"EsquerdaNoInicioNaoPassa", "ab" + INICIO + ESQUERDA + "X", {"Xab", 1, EDICAO_SEGUE}},
-    {"ApagaAntes", "abc" + ESQUERDA + "\x7f", {"ac", 1, EDICAO_SEGUE}},
-    {"ApagaNoInicioNada", INICIO + "\x7f", {"", 0, EDICAO_SEGUE}},
-    {"DeleteNoCursor", "abc" + INICIO + APAGA, {"bc", 0, EDICAO_SEGUE}},
-    {"DeleteNoFimNada", "abc" + APAGA, {"abc", 3, EDICAO_SEGUE}},
-    {"ApagaPalavra", "ab cd\x17", {"ab ", 3, EDICAO_SEGUE}},
-    {"ApagaPalavraDepoisDeBrancos", "ab cd  \x17", {"ab ", 3, EDICAO_SEGUE}},
-    {"MataAteOCursor", "abc" + ESQUERDA + "\x15", {"c", 0, EDICAO_SEGUE}},
-    {"FimDaEntradaNaLinhaVazia", "\x04", {"", 0, EDICAO_FIM}},
-    {"FimDaEntradaComTextoNada", "a\x04", {"a", 1, EDICAO_SEGUE}},
-    {"EnterCr", "ab\r", {"ab", 2, EDICAO_ENTER}},
-    {"EnterLf", "ab\n", {"ab", 2, EDICAO_ENTER}},
-    {"UnidadeDeDoisBytes", "\xc3\xa9" + ESQUERDA + "x", {"x\xc3\xa9", 1, EDICAO_SEGUE}},
-    {"ApagaCaracterLargo", "a\xe4\xb8\xad\x7f", {"a", 1, EDICAO_SEGUE}},
-    {"ApagaByteInvalido", "a\xff\x7f", {"a", 1, EDICAO_SEGUE}},
+    {"Texto", "abc", {"abc", 3, EFEITO_SEGUE}},
+    {"InsereNoMeio", "abc" + ESQUERDA + ESQUERDA + "X", {"aXbc", 2, EFEITO_SEGUE}},
+    {"InicioEFim", "abc" + INICIO + "X" + FIM + "Y", {"XabcY", 5, EFEITO_SEGUE}},
+    {"CtrlAECtrlE", "abc\x01X\x05Y", {"XabcY", 5, EFEITO_SEGUE}},
+    {"CtrlBECtrlF", "abc\x02\x02\x06X", {"abXc", 3, EFEITO_SEGUE}},
+    {"DireitaNoFimNaoPassa", "ab" + DIREITA + DIREITA, {"ab", 2, EFEITO_SEGUE}},
+    {"EsquerdaNoInicioNaoPassa", "ab" + INICIO + ESQUERDA + "X", {"Xab", 1, EFEITO_SEGUE}},
+    {"ApagaAntes", "abc" + ESQUERDA + "\x7f", {"ac", 1, EFEITO_SEGUE}},
+    {"ApagaNoInicioNada", INICIO + "\x7f", {"", 0, EFEITO_SEGUE}},
+    {"DeleteNoCursor", "abc" + INICIO + APAGA, {"bc", 0, EFEITO_SEGUE}},
+    {"DeleteNoFimNada", "abc" + APAGA, {"abc", 3, EFEITO_SEGUE}},
+    {"ApagaPalavra", "ab cd\x17", {"ab ", 3, EFEITO_SEGUE}},
+    {"ApagaPalavraDepoisDeBrancos", "ab cd  \x17", {"ab ", 3, EFEITO_SEGUE}},
+    {"MataAteOCursor", "abc" + ESQUERDA + "\x15", {"c", 0, EFEITO_SEGUE}},
+    {"FimDaEntradaNaLinhaVazia", "\x04", {"", 0, EFEITO_FIM}},
+    {"FimDaEntradaComTextoNada", "a\x04", {"a", 1, EFEITO_SEGUE}},
+    {"EnterCr", "ab\r", {"ab", 2, EFEITO_ENTER}},
+    {"EnterLf", "ab\n", {"ab", 2, EFEITO_ENTER}},
+    {"UnidadeDeDoisBytes", "\xc3\xa9" + ESQUERDA + "x", {"x\xc3\xa9", 1, EFEITO_SEGUE}},
+    {"ApagaCaracterLargo", "a\xe4\xb8\xad\x7f", {"a", 1, EFEITO_SEGUE}},
+    {"ApagaByteInvalido", "a\xff\x7f", {"a", 1, EFEITO_SEGUE}},
     // Bytes put in, or brought together by a removal, that make one character
     // with the bytes across the cursor: the cursor goes after that character.
-    {"InsercaoQueFormaUmCaracter", "\x87\x01\xc3", {"\xc3\x87", 2, EDICAO_SEGUE}},
+    {"InsercaoQueFormaUmCaracter", "\x87\x01\xc3", {"\xc3\x87", 2, EFEITO_SEGUE}},
     {"RemocaoQueFormaUmCaracter",
      "\xe2"
      "A"
      "\x82\xac" +
          ESQUERDA + ESQUERDA + "\x7f",
-     {"\xe2\x82\xac", 3, EDICAO_SEGUE}},
-    {"LiteralDeControle", "a\x16\x03", {"a\x03", 2, EDICAO_SEGUE}},
-    {"LiteralDeApagar", "a\x16\x7f", {"a\x7f", 2, EDICAO_SEGUE}},
-    {"LiteralDeSequencia", "\x16" + CIMA, {"\x1b[A", 3, EDICAO_SEGUE}},
-    {"LiteralDoProprioLiteral", "\x16\x16", {"\x16", 1, EDICAO_SEGUE}},
-    {"Interrompe", "a\x03", {"a", 1, EDICAO_INTERROMPE}},
-    {"Sai", "a\x1c", {"a", 1, EDICAO_SAI}},
-    {"Suspende", "a\x1a", {"a", 1, EDICAO_SUSPENDE}},
-    {"AltNaoEntra", "a\x1bx", {"a", 1, EDICAO_SEGUE}},
-    {"TeclaDeFuncaoNaoEntra", "a\x1b[15~\x1bOP", {"a", 1, EDICAO_SEGUE}},
-    {"EscapeNaoEntra", "a\x1b", {"a", 1, EDICAO_SEGUE}},
-    {"OutrosControlesEntram", "a\x07\x08", {"a\x07\x08", 3, EDICAO_SEGUE}},
+     {"\xe2\x82\xac", 3, EFEITO_SEGUE}},
+    {"LiteralDeControle", "a\x16\x03", {"a\x03", 2, EFEITO_SEGUE}},
+    {"LiteralDeApagar", "a\x16\x7f", {"a\x7f", 2, EFEITO_SEGUE}},
+    {"LiteralDeSequencia", "\x16" + CIMA, {"\x1b[A", 3, EFEITO_SEGUE}},
+    {"LiteralDoProprioLiteral", "\x16\x16", {"\x16", 1, EFEITO_SEGUE}},
+    {"Interrompe", "a\x03", {"a", 1, EFEITO_INTERROMPE}},
+    {"Sai", "a\x1c", {"a", 1, EFEITO_SAI}},
+    {"Suspende", "a\x1a", {"a", 1, EFEITO_SUSPENDE}},
+    {"AltNaoEntra", "a\x1bx", {"a", 1, EFEITO_SEGUE}},
+    {"TeclaDeFuncaoNaoEntra", "a\x1b[15~\x1bOP", {"a", 1, EFEITO_SEGUE}},
+    {"EscapeNaoEntra", "a\x1b", {"a", 1, EFEITO_SEGUE}},
+    {"OutrosControlesEntram", "a\x07\x08", {"a\x07\x08", 3, EFEITO_SEGUE}},
 };
 
 std::string nome(const testing::TestParamInfo<Caso> &i) { return i.param.nome; }
@@ -128,6 +122,27 @@ TEST(EditorLinha, LinhaCheiaNaoPassaDoTamanho) {
   linha_limpa(&l);
   digita(&l, std::string(EDITOR_BYTES - 1, 'a') + "\xc3\xa9");
   EXPECT_EQ(l.tamanho, EDITOR_BYTES - 1);
+}
+
+// Pasted bytes are text, control characters included; a pasted CR ends the
+// line, and a pasted LF right after it belongs to that line end even when it
+// is fed with the next line.
+TEST(EditorColagem, TextoEFimDeLinha) {
+  const unsigned char bytes[] = {'a', 0x03, '\r', '\n', 'b'};
+  const unsigned char colado[] = {1, 1, 1, 1, 1};
+  Digitacao d = {};
+  Linha l;
+  linha_limpa(&l);
+  int efeito;
+  int k = editor_alimenta(&d, &l, bytes, colado, 5, 1, &kControles, &efeito);
+  EXPECT_EQ(k, 3);
+  EXPECT_EQ(efeito, EFEITO_ENTER);
+  EXPECT_EQ(std::string(l.texto, l.tamanho), "a\x03");
+  linha_limpa(&l);
+  k += editor_alimenta(&d, &l, bytes + k, colado + k, 5 - k, 1, &kControles, &efeito);
+  EXPECT_EQ(k, 5);
+  EXPECT_EQ(efeito, EFEITO_SEGUE);
+  EXPECT_EQ(std::string(l.texto, l.tamanho), "b");
 }
 
 class Historico : public testing::Test {

@@ -1,9 +1,8 @@
 #include "console/entrada.h"
 
-#include <signal.h>
 #include <string.h>
 
-#include "console/eco.h"
+#include "console/edicao.h"
 #include "console/editor.h"
 #include "console/morte.h"
 #include "console/saida.h"
@@ -28,15 +27,10 @@ const int MARCA = 6;
 unsigned char retido[MARCA];
 int retidos;
 int em_colagem;
-int pula_lf_colado;  // a pasted CR was a line end; a pasted LF right after it belongs to it
 
 // Piped input: how far the current line has been shown.
 int ecoado;        // bytes of the current line before this one have been shown
 int linha_aberta;  // a line has been started and its line end not yet taken
-
-// Longest gap between the bytes of one key. A key's bytes may come in separate
-// writes a few milliseconds apart; a lone Escape is known when this runs out.
-const int ESPERA_SEQUENCIA_MS = 100;
 
 void entrega_esquece();
 void so_teclas_esquece();
@@ -97,12 +91,11 @@ void entrada_inicia() {
   acabou = 0;
   retidos = 0;
   em_colagem = 0;
-  pula_lf_colado = 0;
   ecoado = 0;
   linha_aberta = 0;
   entrega_esquece();
   so_teclas_esquece();
-  historico_esquece();
+  edicao_esquece();
 }
 
 Fila entrada_fila() { return Fila{fila + inicio, colado + inicio, fim - inicio}; }
@@ -174,8 +167,8 @@ void ecoa_linha() {
     }
     q++;
   }
-  saida_eco((const char *)fila + p, q - p);
-  if (quebra) saida_eco("\n", 1);
+  saida_texto((const char *)fila + p, q - p);
+  if (quebra) saida_texto("\n", 1);
   ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
 
@@ -188,7 +181,7 @@ int entrada_byte(unsigned char *b) {
       if (!linha_aberta) return 0;
       // End of input inside a line: the line ends here, and shows a line end.
       linha_aberta = 0;
-      saida_eco("\n", 1);
+      saida_texto("\n", 1);
       *b = '\n';
       return 1;
     }
@@ -230,86 +223,6 @@ Linha entregue;
 int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
-
-// Runs the line editor until a line is done. Returns 0 at end of input.
-int edita(Linha *l) {
-  Controles c = terminal_controles();
-  linha_limpa(l);
-  historico_recomeca();
-  terminal_modo(MODO_EDICAO);
-  eco_comeca();
-  int literal = 0, completo = 0, pronto = 0, fim_da_entrada = 0;
-  while (!pronto && !fim_da_entrada) {
-    Fila f = entrada_fila();
-    int k = 0;
-    while (k < f.n && !pronto) {
-      if (f.colado[k]) {
-        unsigned char b = f.bytes[k];
-        if (b == '\n' && pula_lf_colado) {
-          pula_lf_colado = 0;
-          k++;
-          continue;
-        }
-        pula_lf_colado = 0;
-        if (b == '\r' || b == '\n') {
-          pula_lf_colado = b == '\r';
-          pronto = 1;
-        } else {
-          linha_insere(l, (const char *)&b, 1);
-        }
-        k++;
-        continue;
-      }
-      pula_lf_colado = 0;
-      int corrida = k;
-      while (corrida < f.n && !f.colado[corrida]) corrida++;
-      Tecla t;
-      int r = decodifica_tecla(f.bytes + k, corrida - k, completo || corrida < f.n, &t);
-      if (r == 0) break;  // the rest of a key is still on its way
-      const char *bytes = (const char *)f.bytes + k;
-      k += r;
-      if (literal) {
-        linha_insere(l, bytes, r);
-        literal = 0;
-        continue;
-      }
-      switch (editor_tecla(l, &t, bytes, r, &c)) {
-        case EDICAO_ENTER: pronto = 1; break;
-        case EDICAO_FIM: fim_da_entrada = 1; break;
-        case EDICAO_LITERAL: literal = 1; break;
-        case EDICAO_INTERROMPE: terminal_envia_sinal(SIGINT); break;
-        case EDICAO_SAI: terminal_envia_sinal(SIGQUIT); break;
-        case EDICAO_SUSPENDE: terminal_envia_sinal(SIGTSTP); break;
-      }
-      if (fim_da_entrada) break;
-    }
-    entrada_tira(0, k);
-    completo = 0;
-    if (pronto || fim_da_entrada) break;
-    eco_desenha(l);
-    int r = entrada_enche(k < f.n ? ESPERA_SEQUENCIA_MS : -1);
-    if (r == 0) completo = 1;
-    if (r == 2) {
-      eco_recomeca();
-      eco_desenha(l);
-    }
-    if (r < 0) {
-      // End of input: a line being typed is done; an empty one is the end.
-      if (l->tamanho == 0)
-        fim_da_entrada = 1;
-      else
-        pronto = 1;
-    }
-  }
-  terminal_modo(MODO_SAIDA);
-  if (fim_da_entrada) {
-    eco_desenha(l);
-    return 0;
-  }
-  eco_termina(l);
-  historico_guarda(l->texto, l->tamanho);
-  return 1;
-}
 
 int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
   int longa = transbordou;

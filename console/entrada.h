@@ -6,6 +6,10 @@
 // From a file or pipe: lines are taken as they come and shown as they are taken.
 #pragma once
 
+// Longest gap between the bytes of one key. A key's bytes may come in separate
+// writes a few milliseconds apart; a lone Escape is known when this runs out.
+enum { ESPERA_SEQUENCIA_MS = 100 };
+
 // Forgets every byte and every state of an earlier session.
 void entrada_inicia();
 

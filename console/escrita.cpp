@@ -65,7 +65,8 @@ void escreve(const char *formato, ...) {
   const char *p = formato;
   while (*p) {
     const char *corrida = p;
-    p = strchrnul(p, '%');
+    const char *marca = strchr(p, '%');
+    p = marca ? marca : p + strlen(p);
     if (p > corrida) saida_texto(corrida, (int)(p - corrida));
     if (!*p) break;
     // The usual plain conversions, with nothing between '%' and their letter.

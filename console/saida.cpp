@@ -1,15 +1,13 @@
 #include "console/saida.h"
 
-#include <errno.h>
-#include <poll.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "console/largura.h"
 #include "console/numero.h"
 #include "console/tela.h"
+#include "console/terminal.h"
 
 namespace {
 
@@ -25,29 +23,14 @@ int usado;
 
 // ---- writing
 
-int escreve_simples(int fd, const char *p, int n) {
-  for (;;) {
-    ssize_t w = write(fd, p, (size_t)n);
-    if (w >= 0) return (int)w;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return -errno;
-    struct pollfd q = {fd, POLLOUT, 0};
-    poll(&q, 1, -1);
-  }
-}
-
-saida_escritor_fn escritor = escreve_simples;
+saida_escritor_fn escritor = terminal_escreve_tudo;
 
 __attribute__((noinline)) void grava(const char *p, int n) {
-  while (n > 0 && !quebrada) {
-    int w = escritor(1, p, n);
-    if (w < 0) {
-      quebrada = 1;
-      if (falhou) falhou(-w);
-      return;
-    }
-    p += w;
-    n -= w;
+  if (n <= 0 || quebrada) return;
+  int w = escritor(1, p, n);
+  if (w < 0) {
+    quebrada = 1;
+    if (falhou) falhou(-w);
   }
 }
 
@@ -377,10 +360,9 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
       memset(sombra[y], 0, sizeof(Celula) * TELA_MAX_COLUNAS), sombra_usada[y] = 0;
   sombra_primeira = 0;
   cursor_conhecido = 0;
-  limpar_antes = 0;
 }
 
-void saida_escritor(saida_escritor_fn fn) { escritor = fn ? fn : escreve_simples; }
+void saida_escritor(saida_escritor_fn fn) { escritor = fn ? fn : terminal_escreve_tudo; }
 
 int saida_destino() { return destino; }
 
@@ -396,8 +378,6 @@ void saida_limpa() {
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
 void saida_texto(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1); }
-
-void saida_eco(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1); }
 
 void saida_texto_de_entrada(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 0); }
 
@@ -437,16 +417,60 @@ void saida_final() {
 void saida_final_sem_esperar() {
   if (destino == SAIDA_TEXTO) despeja_tela();
   if (destino == SAIDA_TERMINAL) desenha();
-  const char *p = buffer;
   int n = usado;
   usado = 0;
-  while (n > 0 && !quebrada) {
-    struct pollfd q = {1, POLLOUT, 0};
-    if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) return;
-    // No more than a pipe takes whole once it says it has room.
-    ssize_t w = write(1, p, (size_t)(n < 4096 ? n : 4096));
-    if (w <= 0) return;
-    p += w;
-    n -= (int)w;
+  if (!quebrada) terminal_escreve_sem_esperar(1, buffer, n);
+}
+
+// ---- the line being edited on another terminal
+
+namespace {
+
+// Room for the drawing of a line of AVULSA_MAX_BYTES bytes: each shown in at
+// most four, and the moves around them.
+char avulsa[4 * AVULSA_MAX_BYTES + 64];
+int avulsa_usado;
+
+void avulsa_poe(const char *p, int n) {
+  int livre = (int)sizeof avulsa - avulsa_usado;
+  if (n > livre) n = livre;
+  memcpy(avulsa + avulsa_usado, p, n);
+  avulsa_usado += n;
+}
+
+// CSI `vezes` `letra`: a relative move of the cursor; nothing for 0.
+void avulsa_move(int vezes, char letra) {
+  if (vezes <= 0) return;
+  char d[10];
+  avulsa_poe("\x1b[", 2);
+  avulsa_poe(d, digitos_decimais((unsigned)vezes, d));
+  avulsa_poe(&letra, 1);
+}
+
+}  // namespace
+
+void saida_linha_avulsa(const LinhaAvulsa *a) {
+  avulsa_usado = 0;
+  // Back to the line's start; the rest of the screen below it is ours to clear.
+  avulsa_poe("\r", 1);
+  avulsa_move(a->acima, 'A');
+  avulsa_poe("\x1b[J", 3);
+  const unsigned char *p = (const unsigned char *)a->texto;
+  for (int k = 0; k < a->tamanho;) {
+    Unidade u;
+    unidade_em(p + k, a->tamanho - k, 1, &u);
+    if (u.tabulacao)
+      avulsa_poe("\t", 1);
+    else
+      avulsa_poe(u.mostra, u.tamanho_mostra);
+    k += u.bytes;
   }
+  if (a->final) {
+    avulsa_poe(a->com_cr ? "\r\n" : "\n", a->com_cr ? 2 : 1);
+  } else if (a->sobe >= 0) {
+    avulsa_poe("\r", 1);
+    avulsa_move(a->sobe, 'A');
+    avulsa_move(a->coluna, 'C');
+  }
+  terminal_escreve_tudo(a->fd, avulsa, avulsa_usado);
 }

@@ -27,22 +27,19 @@ void saida_inicia(int destino, void (*ao_falhar)(int erro));
 void saida_terminal(int linhas, int colunas, int linha_com_cr);
 int saida_destino();
 
-// How gathered bytes reach standard output: returns the number written (> 0),
-// or minus the error number. The default writes with write(2), waits with
-// poll(2) while the output would block, and retries when interrupted.
+// How gathered bytes reach standard output: writes all of them, and returns
+// their number, or minus the error number. The default is the platform's
+// terminal_escreve_tudo (it waits while the output would block).
 typedef int (*saida_escritor_fn)(int fd, const char *p, int n);
 void saida_escritor(saida_escritor_fn fn);
 
 void saida_limpa();                      // clear screen, cursor to (1, 1)
 void saida_move(int coluna, int linha);  // 1-based; ignored off the screen
 
-// Program text: '\n' starts the next row; every other byte is shown in its
-// safe form (see largura.h).
+// Program text, and bytes read from the input (not a terminal) shown where and
+// as a terminal's echo would show them: '\n' starts the next row; every other
+// byte is shown in its safe form (see largura.h), a tab as "^I".
 void saida_texto(const char *texto, int tamanho);
-
-// Bytes read from the input (not a terminal), shown where and as a terminal's
-// echo would show them, in their safe form: '\n' as a line break, a tab as "^I".
-void saida_eco(const char *texto, int tamanho);
 
 // Bytes from the input shown outside any echo (a sentence shown again): every
 // control byte in caret notation, '\n' and tabs included.
@@ -69,3 +66,21 @@ void saida_final();  // transcript: the last screen; then writes what is gathere
 // screen of a transcript) without ever blocking: what the output cannot take
 // at once is left. Only async-signal-safe calls.
 void saida_final_sem_esperar();
+
+// The line being edited, on a terminal the model does not know: the
+// keyboard's, when standard output goes elsewhere.
+enum { AVULSA_MAX_BYTES = 1024 };
+struct LinhaAvulsa {
+  int fd;
+  const char *texto;
+  int tamanho;  // at most AVULSA_MAX_BYTES (a longer line's end is not drawn)
+  int acima;    // rows from the line's first row down to where the cursor is now
+  int final;    // the line is done: a line end goes after it
+  int com_cr;   // that terminal needs "\r\n" to start a row
+  int sobe;     // not final: the cursor goes `sobe` rows up from the line's end, to
+  int coluna;   // `coluna`; `sobe` < 0: it stays at the end
+};
+// Draws it from the start of its first row, the rest of that terminal's screen
+// below cleared, its bytes as a terminal's echo shows them (tabs as tabs), in
+// one write.
+void saida_linha_avulsa(const LinhaAvulsa *a);

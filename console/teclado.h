@@ -16,6 +16,11 @@ enum {
                       // characters were stored, the rest of it was discarded
 };
 
+// The program's name in the console's messages: the last component of `argv0`
+// (the program's argv[0]; null leaves the name as it is). Called before
+// console_inicia; it keeps the pointer.
+void console_nome_programa(const char *argv0);
+
 // Sets up the console for a session: detects what standard input and output
 // are, saves the terminal settings, installs the signal handling that gives
 // the terminal back on every way out. Call before any other operation; a call

@@ -3,6 +3,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "console/tela_rapida.h"
+#include "console/tela_registro.h"
+
 namespace {
 
 // A stored row. While `mista` is 0 every cell is one byte in `simples` (0: never
@@ -22,15 +25,16 @@ Celula celulas_de[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
 Estado estados[TELA_MAX_LINHAS];
 
 // A stored row seen through its parts.
-struct Linha {
+struct LinhaGuardada {
   char *simples;
   Celula *celulas;
   short &usado, &mista, &buracos, &suja_de, &suja_ate;
 };
 
-Linha linha_guardada(int f) {
+LinhaGuardada linha_guardada(int f) {
   Estado &e = estados[f];
-  return Linha{simples_de[f], celulas_de[f], e.usado, e.mista, e.buracos, e.suja_de, e.suja_ate};
+  return LinhaGuardada{simples_de[f], celulas_de[f], e.usado,   e.mista,
+                       e.buracos,     e.suja_de,     e.suja_ate};
 }
 
 int altura = TELA_LINHAS, largura = TELA_COLUNAS;
@@ -40,14 +44,6 @@ int linha_atual;   // 0..altura-1
 int escrita;
 long roladas;
 tela_rolagem_fn ao_rolar;
-
-// The record of the current screen, as operations.
-enum : char { OP_TEXTO = 'T', OP_CARACTER = 'C', OP_LINHA = 'N', OP_TAB = 'B', OP_MOVE = 'M' };
-char registro[1 << 16];
-int registro_usado;
-int registro_cheio;  // something did not fit: the record is no longer whole
-int registro_guardado;
-int registro_pausado;
 int repetindo;        // putting the record again: nothing is recorded, nothing scrolls out
 int escondido;        // while repeating, after a move outside the screen
 int marca_sujas = 1;  // changed cells are marked (for drawing a terminal from the model)
@@ -58,23 +54,8 @@ int guardada(int linha) {
   return f >= altura ? f - altura : f;
 }
 
-Linha na_tela(int linha) { return linha_guardada(guardada(linha)); }
-
-void anota(const char *p, int n) {
-  if (!registro_guardado || repetindo || registro_pausado || registro_cheio) return;
-  if (registro_usado + n > (int)sizeof registro) {
-    registro_cheio = 1;
-    return;
-  }
-  memcpy(registro + registro_usado, p, n);
-  registro_usado += n;
-}
-
-void anota_op(char op, int a, int b) {
-  if (!registro_guardado) return;
-  char cabeca[5] = {op, (char)(a & 0xFF), (char)(a >> 8), (char)(b & 0xFF), (char)(b >> 8)};
-  anota(cabeca, op == OP_LINHA || op == OP_TAB ? 1 : op == OP_MOVE ? 5 : 3);
-}
+// The stored row shown as screen row `linha`.
+LinhaGuardada linha_mostrada(int linha) { return linha_guardada(guardada(linha)); }
 
 // Cells [de, ate) of a row changed: its changed span [suja_de, suja_ate) grows to hold them.
 void suja_campos(short &suja_de, short &suja_ate, int de, int ate) {
@@ -88,54 +69,25 @@ void suja_campos(short &suja_de, short &suja_ate, int de, int ate) {
   if (ate > suja_ate) suja_ate = (short)ate;
 }
 
-void suja(Linha &l, int de, int ate) { suja_campos(l.suja_de, l.suja_ate, de, ate); }
+void suja(LinhaGuardada &l, int de, int ate) { suja_campos(l.suja_de, l.suja_ate, de, ate); }
 
-// Words of eight bytes, copied and cleared in place. A row's bytes and the
-// readers' buffers are whole words long, so a short run is moved as a few
-// whole words instead of through a call.
-inline uint64_t palavra(const void *p) {
-  uint64_t w;
-  memcpy(&w, p, 8);
-  return w;
-}
-inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
-
-// The bytes of a row of more than 16 cells, cleared.
-__attribute__((noinline)) void apaga_longa(char *simples, int usado) {
-  if (usado <= 64) {
-    // Past `usado` the bytes are 0 already; the row holds at least 64.
-    for (int k = 0; k < 64; k += 16) {
-      poe_palavra(simples + k, 0);
-      poe_palavra(simples + k + 8, 0);
-    }
-  } else {
-    memset(simples, 0, usado);
-  }
-}
-
-inline void apaga(Linha &l) {
+inline void apaga(LinhaGuardada &l) {
   if (l.usado == 0) return;
-  if (l.usado <= 16) {
-    // Past `usado` the bytes are 0 already; the row holds at least 16.
-    poe_palavra(l.simples, 0);
-    poe_palavra(l.simples + 8, 0);
-  } else {
-    apaga_longa(l.simples, l.usado);
-  }
+  apaga_bytes(l.simples, l.usado);
   l.usado = 0;
   l.mista = 0;
   l.buracos = 0;
 }
 
 // Cells from `de` up to `ate` are about to be written: those past `usado` are blank so far.
-void alcanca(Linha &l, int de, int ate) {
+void alcanca(LinhaGuardada &l, int de, int ate) {
   if (ate <= l.usado) return;
   if (de > l.usado) l.buracos = 1;
   if (l.mista) memset(&l.celulas[l.usado], 0, sizeof(Celula) * (ate - l.usado));
   l.usado = (short)ate;
 }
 
-void para_celulas(Linha &l) {
+void para_celulas(LinhaGuardada &l) {
   if (l.mista) return;
   for (int x = 0; x < l.usado; x++) {
     Celula &c = l.celulas[x];
@@ -148,7 +100,44 @@ void para_celulas(Linha &l) {
   l.mista = 1;
 }
 
-int texto_da_linha(int f, char *destino);
+int branca(const Celula &c) {
+  return c.tipo != CELULA_LARGA && (c.tamanho == 0 || (c.tamanho == 1 && c.bytes[0] == ' '));
+}
+
+// The last cell of the row that shows something, plus one.
+int fim_da_linha(const LinhaGuardada &l) {
+  int fim = l.usado < largura ? l.usado : largura;
+  if (!l.mista) {
+    while (fim > 0 && (l.simples[fim - 1] == 0 || l.simples[fim - 1] == ' ')) fim--;
+  } else {
+    while (fim > 0 && branca(l.celulas[fim - 1])) fim--;
+  }
+  return fim;
+}
+
+// tela_texto_linha for any stored row `f`.
+__attribute__((noinline)) int texto_da_linha(int f, char *destino) {
+  const LinhaGuardada l = linha_guardada(f);
+  int fim = fim_da_linha(l);
+  if (!l.mista) {
+    memcpy(destino, l.simples, fim);
+    // Cells never written inside the row (text put further on by a move) are blanks.
+    if (l.buracos)
+      for (char *p = destino; (p = (char *)memchr(p, 0, destino + fim - p)) != nullptr;) *p++ = ' ';
+    return fim;
+  }
+  int n = 0;
+  for (int x = 0; x < fim; x++) {
+    const Celula &c = l.celulas[x];
+    if (c.tamanho == 0) {
+      if (c.tipo != CELULA_METADE) destino[n++] = ' ';
+      continue;
+    }
+    memcpy(destino + n, c.bytes, c.tamanho);
+    n += c.tamanho;
+  }
+  return n;
+}
 
 // Stored row `f` as tela_texto_linha gives it.
 inline int texto_guardado(int f, char *destino) {
@@ -156,17 +145,7 @@ inline int texto_guardado(int f, char *destino) {
   if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
   // A short row of single bytes with every cell written, the most common
   // kind: whole words (the row and `destino` both hold more than 64 bytes).
-  const char *simples = simples_de[f];
-  poe_palavra(destino, palavra(simples));
-  poe_palavra(destino + 8, palavra(simples + 8));
-  if (e.usado > 16)
-    for (int k = 16; k < 64; k += 16) {
-      poe_palavra(destino + k, palavra(simples + k));
-      poe_palavra(destino + k + 8, palavra(simples + k + 8));
-    }
-  int fim = e.usado < largura ? e.usado : largura;
-  while (fim > 0 && (simples[fim - 1] == 0 || simples[fim - 1] == ' ')) fim--;
-  return fim;
+  return texto_curto(destino, simples_de[f], e.usado < largura ? e.usado : largura);
 }
 
 // The transcript's buffer, where rows scrolling off go as text.
@@ -188,7 +167,7 @@ inline void transcreve_topo() {
 inline void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
   if (transcricao && !repetindo) transcreve_topo();
-  Linha topo = na_tela(0);
+  LinhaGuardada topo = linha_mostrada(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
   apaga(topo);
   // What stands on the terminal for the new bottom row is blank too.
@@ -205,7 +184,7 @@ inline void desce() {
 }
 
 // Blanks the other half of a wide character that cell `x` is part of.
-void separa(Linha &l, int x) {
+void separa(LinhaGuardada &l, int x) {
   if (!l.mista || x >= l.usado) return;
   Celula &c = l.celulas[x];
   if (c.tipo == CELULA_LARGA && x + 1 < l.usado) {
@@ -217,35 +196,41 @@ void separa(Linha &l, int x) {
   }
 }
 
-void poe_celula(Linha &l, int x, const char *bytes, int n, unsigned char tipo) {
+void poe_celula(LinhaGuardada &l, int x, const char *bytes, int n, unsigned char tipo) {
   Celula &c = l.celulas[x];
   memcpy(c.bytes, bytes, n);
   c.tamanho = (unsigned char)n;
   c.tipo = tipo;
 }
 
-int branca(const Celula &c) {
-  return c.tipo != CELULA_LARGA && (c.tamanho == 0 || (c.tamanho == 1 && c.bytes[0] == ' '));
-}
-
-// The last cell of the row that shows something, plus one.
-int fim_da_linha(const Linha &l) {
-  int fim = l.usado < largura ? l.usado : largura;
-  if (!l.mista) {
-    while (fim > 0 && (l.simples[fim - 1] == 0 || l.simples[fim - 1] == ' ')) fim--;
-  } else {
-    while (fim > 0 && branca(l.celulas[fim - 1])) fim--;
-  }
-  return fim;
-}
-
-}  // namespace
-
-namespace {
-
 int celulas_iguais(const Celula *a, const Celula *b) {
   return a->tamanho == b->tamanho && a->tipo == b->tipo &&
          memcmp(a->bytes, b->bytes, a->tamanho) == 0;
+}
+
+// Single-byte characters into the cells of a row kept as cells.
+__attribute__((noinline)) void poe_em_celulas(LinhaGuardada &l, int x, const char *texto, int k) {
+  alcanca(l, x, x + k);
+  separa(l, x);
+  separa(l, x + k - 1);
+  for (int q = 0; q < k; q++) poe_celula(l, x + q, texto + q, 1, CELULA_SIMPLES);
+}
+
+// Short lines each going on the blank bottom row the screen just scrolled in
+// (the shape of a long table), a line at a time while linha_curta takes them,
+// the screen scrolling after each. Returns where it stopped, always at a
+// line's start; `f` follows the bottom row. The rows are at least 16 columns wide.
+const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
+  int k;
+  while ((k = linha_curta(p, fim, simples_de[*f])) >= 0) {
+    Estado &e = estados[*f];
+    e.usado = (short)k;
+    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+    p += k + 1;
+    rola();
+    *f = *f + 1 == altura ? 0 : *f + 1;
+  }
+  return p;
 }
 
 }  // namespace
@@ -263,22 +248,49 @@ void tela_dimensiona(int linhas_, int colunas) {
   largura = colunas;
 }
 
+void tela_dimensiona_mantendo(int linhas_, int colunas) {
+  static Celula guardadas[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
+  int velha_altura = altura, velha_largura = largura;
+  int coluna = coluna_atual, linha = linha_atual;
+  for (int y = 0; y < velha_altura; y++)
+    for (int x = 0; x < velha_largura; x++) tela_celula(y, x, &guardadas[y][x]);
+  tela_dimensiona(linhas_, colunas);
+  for (int y = 0; y < altura && y < velha_altura; y++) {
+    LinhaGuardada l = linha_guardada(y);
+    int n = velha_largura < largura ? velha_largura : largura;
+    alcanca(l, 0, n);
+    para_celulas(l);
+    memcpy(l.celulas, guardadas[y], sizeof(Celula) * n);
+    // A wide character cut in half by the new width is no character.
+    if (n > 0 && l.celulas[n - 1].tipo == CELULA_LARGA)
+      memset(&l.celulas[n - 1], 0, sizeof(Celula));
+    for (int x = 0; x < n; x++)
+      if (l.celulas[x].tamanho) escrita = 1;
+  }
+  coluna_atual = coluna < largura ? coluna : largura;
+  linha_atual = linha < altura ? linha : altura - 1;
+}
+
+void tela_repete(int repetir) {
+  repetindo = repetir;
+  escondido = 0;
+}
+
+int tela_repetindo() { return repetindo; }
+
 int tela_altura() { return altura; }
 int tela_largura() { return largura; }
 
 void tela_limpa() {
   for (int f = 0; f < altura; f++) {
-    Linha l = linha_guardada(f);
+    LinhaGuardada l = linha_guardada(f);
     apaga(l);
     l.suja_de = l.suja_ate = 0;
   }
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
-  if (!repetindo) {
-    registro_usado = 0;
-    registro_cheio = 0;
-  }
+  if (registro_guardado && !repetindo) registro_recomeca();
 }
 
 int tela_move(int coluna, int linha) {
@@ -289,29 +301,9 @@ int tela_move(int coluna, int linha) {
   escondido = 0;
   coluna_atual = coluna - 1;
   linha_atual = linha - 1;
-  anota_op(OP_MOVE, coluna, linha);
+  if (registro_guardado) anota_move(coluna, linha);
   return 1;
 }
-
-namespace {
-
-__attribute__((noinline)) void anota_texto(const char *texto, int n) {
-  for (int k = 0; k < n; k += 255) {
-    int m = n - k < 255 ? n - k : 255;
-    anota_op(OP_TEXTO, m, 0);
-    anota(texto + k, m);
-  }
-}
-
-// Single-byte characters into the cells of a row kept as cells.
-__attribute__((noinline)) void poe_em_celulas(Linha &l, int x, const char *texto, int k) {
-  alcanca(l, x, x + k);
-  separa(l, x);
-  separa(l, x + k - 1);
-  for (int q = 0; q < k; q++) poe_celula(l, x + q, texto + q, 1, CELULA_SIMPLES);
-}
-
-}  // namespace
 
 void tela_texto_simples(const char *texto, int n) {
   if (n <= 0 || escondido) return;
@@ -319,7 +311,7 @@ void tela_texto_simples(const char *texto, int n) {
   escrita = 1;
   for (;;) {
     if (coluna_atual >= largura) desce();
-    Linha l = na_tela(linha_atual);
+    LinhaGuardada l = linha_mostrada(linha_atual);
     int x = coluna_atual;
     int k = largura - x < n ? largura - x : n;
     if (l.mista) {
@@ -338,134 +330,6 @@ void tela_texto_simples(const char *texto, int n) {
     texto += k;
   }
 }
-
-namespace {
-
-// Bytes from the start of p[0..n) that are printable ASCII, looked at eight at
-// a time: a word has none below 0x20, none at 0x7F or above.
-int ascii_imprimivel(const unsigned char *p, int n) {
-  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
-  int k = 0;
-  while (k + 8 <= n) {
-    uint64_t w;
-    memcpy(&w, p + k, 8);
-    if (((w - 0x20 * um) | (w + um) | w) & altos) break;
-    k += 8;
-  }
-  while (k < n && p[k] >= 0x20 && p[k] < 0x7F) k++;
-  return k;
-}
-
-}  // namespace
-
-namespace {
-
-// Bytes of a word that are not printable ASCII flagged in their high bit. The
-// lowest flagged byte is exactly the first one not printable (no borrow or
-// carry reaches it from the bytes below, which are printable); higher ones may
-// be flagged wrongly.
-inline uint64_t nao_imprimiveis(uint64_t w) {
-  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
-  return ((w - 0x20 * um) | (w + um) | w) & altos;
-}
-
-// The first `k` bytes of a word (none below 1, all from 8).
-inline uint64_t primeiros(int k) { return k >= 8 ? ~0ull : k <= 0 ? 0 : (1ull << (8 * k)) - 1; }
-
-// The first 16 bytes at p, read as two words: returns how many of them,
-// from the first, are printable (16 when all are).
-inline int imprimiveis_em_duas(const unsigned char *p, uint64_t *w1, uint64_t *w2) {
-  *w1 = palavra(p);
-  *w2 = palavra(p + 8);
-  uint64_t o1 = nao_imprimiveis(*w1), o2 = nao_imprimiveis(*w2);
-  if (o1) return __builtin_ctzll(o1) / 8;
-  return o2 ? 8 + __builtin_ctzll(o2) / 8 : 16;
-}
-
-// Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
-inline void poe_comeco(char *d, uint64_t w, int k) {
-  uint64_t leva = primeiros(k);
-  poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
-}
-
-// Short lines each going on the blank bottom row the screen just scrolled
-// in (the shape of a long table): while the text at p (at least 17 bytes on)
-// is a run of fewer than 16 printable bytes and a line end, the run goes in as
-// two words (the row is blank: its bytes are 0), the screen scrolls, and the
-// next line follows. Returns where it stopped, always at a line's start;
-// `f` follows the bottom row. The rows are at least 16 columns wide.
-const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
-  while (fim - p >= 17) {
-    uint64_t w1, w2;
-    int k = imprimiveis_em_duas(p, &w1, &w2);
-    if (k == 16 || p[k] != '\n') break;
-    Estado &e = estados[*f];
-    char *d = simples_de[*f];
-    poe_palavra(d, w1 & primeiros(k));
-    poe_palavra(d + 8, w2 & primeiros(k - 8));
-    e.usado = (short)k;
-    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
-    p += k + 1;
-    rola();
-    *f = *f + 1 == altura ? 0 : *f + 1;
-  }
-  return p;
-}
-
-// Copies the run of printable ASCII at p[0..fim - p), at most `espaco` bytes,
-// to `d`, a word at a time; returns its length. The row holding `d` has room
-// for `resto` bytes from it (at least `espaco`); its bytes past the run stay.
-inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsigned char *fim,
-                         int espaco) {
-  const unsigned char *q = p;
-  if (fim - p >= 16 && resto >= 16) {
-    // Two words at once: the run most often ends inside them.
-    uint64_t w1, w2;
-    int k = imprimiveis_em_duas(p, &w1, &w2);
-    if (k < 16) {
-      if (k > espaco) k = espaco;
-      poe_comeco(d, w1, k);
-      poe_comeco(d + 8, w2, k - 8);
-      return k;
-    }
-    if (espaco >= 16) {
-      poe_palavra(d, w1);
-      poe_palavra(d + 8, w2);
-      d += 16;
-      q += 16;
-      espaco -= 16;
-    }
-  }
-  while (espaco >= 8 && fim - q >= 8) {
-    uint64_t w = palavra(q);
-    uint64_t outros = nao_imprimiveis(w);
-    if (outros) {
-      int j = __builtin_ctzll(outros) / 8;
-      poe_comeco(d, w, j);
-      return (int)(q - p) + j;
-    }
-    poe_palavra(d, w);
-    d += 8;
-    q += 8;
-    espaco -= 8;
-  }
-  int falta = (int)(fim - q) < espaco ? (int)(fim - q) : espaco;
-  if (falta > 0 && q - p >= 8 - falta) {
-    // The text's last bytes (fewer than a word) as the tail of the word
-    // before them: its first bytes are put again as they are.
-    int antes = 8 - falta;
-    uint64_t w = palavra(q - antes);
-    uint64_t outros = nao_imprimiveis(w);
-    int j = outros ? __builtin_ctzll(outros) / 8 - antes : falta;
-    poe_comeco(d - antes, w, antes + j);
-    return (int)(q - p) + j;
-  }
-  const unsigned char *ate = q + falta;
-  while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
-  return (int)(q - p);
-}
-
-}  // namespace
 
 int tela_texto_ascii(const char *texto, int n) {
   const unsigned char *p = (const unsigned char *)texto, *fim = p + n;
@@ -544,14 +408,13 @@ int tela_texto_ascii(const char *texto, int n) {
 void tela_caracter(const char *bytes, int n, int largura_car) {
   if (escondido) return;
   if (n < 1 || n > 4) return;
-  anota_op(OP_CARACTER, largura_car | (n << 8), 0);
-  anota(bytes, n);
+  if (registro_guardado) anota_caracter(bytes, n, largura_car);
   escrita = 1;
   if (largura_car == 0) {
     // A combining mark joins the character it follows.
     int x = coluna_atual - 1;
     if (x < 0) return;
-    Linha l = na_tela(linha_atual);
+    LinhaGuardada l = linha_mostrada(linha_atual);
     if (x >= l.usado) return;
     para_celulas(l);
     if (l.celulas[x].tipo == CELULA_METADE && x > 0) x--;
@@ -564,7 +427,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
   }
   if (largura_car == 2 && largura < 2) largura_car = 1;
   if (coluna_atual + largura_car > largura) desce();
-  Linha l = na_tela(linha_atual);
+  LinhaGuardada l = linha_mostrada(linha_atual);
   int x = coluna_atual;
   alcanca(l, x, x + largura_car);
   para_celulas(l);
@@ -582,14 +445,14 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
 
 void tela_nova_linha() {
   if (escondido) return;
-  anota_op(OP_LINHA, 0, 0);
+  if (registro_guardado) anota_linha();
   desce();
   escrita = 1;
 }
 
 void tela_tabulacao() {
   if (escondido) return;
-  anota_op(OP_TAB, 0, 0);
+  if (registro_guardado) anota_tab();
   if (coluna_atual >= largura) return;
   int alvo = (coluna_atual / 8 + 1) * 8;
   coluna_atual = alvo < largura - 1 ? alvo : largura - 1;
@@ -612,7 +475,7 @@ void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)()) {
 }
 
 void tela_celula(int linha, int coluna, Celula *destino) {
-  const Linha &l = na_tela(linha);
+  const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) {
     memset(destino, 0, sizeof *destino);
   } else if (l.mista) {
@@ -627,7 +490,7 @@ void tela_celula(int linha, int coluna, Celula *destino) {
 }
 
 int tela_celula_igual(int linha, int coluna, const Celula *outra) {
-  const Linha &l = na_tela(linha);
+  const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) return outra->tamanho == 0 && outra->tipo == CELULA_SIMPLES;
   if (l.mista) return celulas_iguais(&l.celulas[coluna], outra);
   char b = l.simples[coluna];
@@ -635,39 +498,11 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
   return b ? outra->tamanho == 1 && outra->bytes[0] == b : outra->tamanho == 0;
 }
 
-namespace {
-
-// tela_texto_linha for any stored row `f`.
-__attribute__((noinline)) int texto_da_linha(int f, char *destino) {
-  const Linha l = linha_guardada(f);
-  int fim = fim_da_linha(l);
-  if (!l.mista) {
-    memcpy(destino, l.simples, fim);
-    // Cells never written inside the row (text put further on by a move) are blanks.
-    if (l.buracos)
-      for (char *p = destino; (p = (char *)memchr(p, 0, destino + fim - p)) != nullptr;) *p++ = ' ';
-    return fim;
-  }
-  int n = 0;
-  for (int x = 0; x < fim; x++) {
-    const Celula &c = l.celulas[x];
-    if (c.tamanho == 0) {
-      if (c.tipo != CELULA_METADE) destino[n++] = ' ';
-      continue;
-    }
-    memcpy(destino + n, c.bytes, c.tamanho);
-    n += c.tamanho;
-  }
-  return n;
-}
-
-}  // namespace
-
 int tela_texto_linha(int linha, char *destino) { return texto_guardado(guardada(linha), destino); }
 
 int tela_linhas_usadas() {
   for (int y = altura - 1; y >= 0; y--)
-    if (fim_da_linha(na_tela(y)) > 0) return y + 1;
+    if (fim_da_linha(linha_mostrada(y)) > 0) return y + 1;
   return 0;
 }
 
@@ -676,7 +511,7 @@ int tela_coluna() { return coluna_atual; }
 int tela_linha() { return linha_atual; }
 
 int tela_suja(int linha, int *de, int *ate) {
-  const Linha &l = na_tela(linha);
+  const LinhaGuardada &l = linha_mostrada(linha);
   if (l.suja_de >= l.suja_ate) return 0;
   *de = l.suja_de;
   *ate = l.suja_ate < largura ? l.suja_ate : largura;
@@ -684,89 +519,16 @@ int tela_suja(int linha, int *de, int *ate) {
 }
 
 void tela_marca_limpa(int linha) {
-  Linha l = na_tela(linha);
+  LinhaGuardada l = linha_mostrada(linha);
   l.suja_de = l.suja_ate = 0;
 }
 
 void tela_marca_toda_suja() {
   for (int y = 0; y < altura; y++) {
-    Linha l = na_tela(y);
+    LinhaGuardada l = linha_mostrada(y);
     l.suja_de = 0;
     l.suja_ate = (short)largura;
   }
 }
 
 void tela_marca_sujas(int marcar) { marca_sujas = marcar; }
-
-void tela_guarda_registro(int guardar) {
-  registro_guardado = guardar;
-  registro_usado = registro_cheio = 0;
-}
-
-void tela_pausa_registro(int pausado) { registro_pausado = pausado; }
-
-void tela_redimensiona(int linhas_, int colunas) {
-  if (registro_cheio || !registro_guardado) {
-    // Keep what fits: the cells of the old screen, top left aligned.
-    static Celula guardadas[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
-    int velha_altura = altura, velha_largura = largura;
-    int coluna = coluna_atual, linha = linha_atual;
-    for (int y = 0; y < velha_altura; y++)
-      for (int x = 0; x < velha_largura; x++) tela_celula(y, x, &guardadas[y][x]);
-    int cheio = registro_cheio;
-    repetindo = 1;
-    tela_dimensiona(linhas_, colunas);
-    repetindo = 0;
-    registro_cheio = cheio;
-    for (int y = 0; y < altura && y < velha_altura; y++) {
-      Linha l = linha_guardada(y);
-      int n = velha_largura < largura ? velha_largura : largura;
-      alcanca(l, 0, n);
-      para_celulas(l);
-      memcpy(l.celulas, guardadas[y], sizeof(Celula) * n);
-      // A wide character cut in half by the new width is no character.
-      if (n > 0 && l.celulas[n - 1].tipo == CELULA_LARGA)
-        memset(&l.celulas[n - 1], 0, sizeof(Celula));
-      for (int x = 0; x < n; x++)
-        if (l.celulas[x].tamanho) escrita = 1;
-    }
-    coluna_atual = coluna < largura ? coluna : largura;
-    linha_atual = linha < altura ? linha : altura - 1;
-    return;
-  }
-  repetindo = 1;
-  tela_dimensiona(linhas_, colunas);
-  escondido = 0;
-  for (int p = 0; p < registro_usado;) {
-    char op = registro[p];
-    unsigned char a0 = (unsigned char)registro[p + 1], a1 = (unsigned char)registro[p + 2];
-    int a = a0 | (a1 << 8);
-    switch (op) {
-      case OP_TEXTO:
-        tela_texto_simples(registro + p + 3, a);
-        p += 3 + a;
-        break;
-      case OP_CARACTER:
-        tela_caracter(registro + p + 3, a1, a0);
-        p += 3 + a1;
-        break;
-      case OP_LINHA:
-        tela_nova_linha();
-        p += 1;
-        break;
-      case OP_TAB:
-        tela_tabulacao();
-        p += 1;
-        break;
-      case OP_MOVE: {
-        unsigned char b0 = (unsigned char)registro[p + 3], b1 = (unsigned char)registro[p + 4];
-        tela_move(a, b0 | (b1 << 8));
-        p += 5;
-        break;
-      }
-      default: p = registro_usado; break;
-    }
-  }
-  escondido = 0;
-  repetindo = 0;
-}

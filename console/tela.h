@@ -8,7 +8,8 @@
 //
 // The size is set at start and after every resize (80x25 when nothing else is
 // known), up to TELA_MAX_LINHAS by TELA_MAX_COLUNAS. Rows scroll by index:
-// scrolling never moves the cells of the other rows.
+// scrolling never moves the cells of the other rows. The fast paths over rows
+// of single bytes are in tela_rapida.h.
 #pragma once
 
 #include <stdint.h>
@@ -99,9 +100,9 @@ int tela_suja(int linha, int *de, int *ate);
 void tela_marca_limpa(int linha);
 void tela_marca_toda_suja();
 
-// The record of the current screen: what was put on it since the last clear,
-// so that it can be put again at another size. Kept only when
-// tela_guarda_registro(1) asked for it (a terminal can be resized; a
+// The record of the current screen (tela_registro.cpp): what was put on it
+// since the last clear, so that it can be put again at another size. Kept only
+// when tela_guarda_registro(1) asked for it (a terminal can be resized; a
 // transcript cannot). Recording can be paused, for text that is being edited
 // and is put once more, recorded, when it is final.
 void tela_guarda_registro(int guardar);

@@ -238,10 +238,10 @@ TEST_F(Tela, RegistroPostoDeNovoNoutroTamanho) {
 
 // Text put by tela_texto_ascii goes in run by run when the screen's record is
 // kept, and straight into the rows a word at a time when it is not (a
-// transcript). Both ways must leave the same rows, cursor, changed cells and
-// scrolled rows, and take the same bytes with the cursor in the same place. A step is a text for
-// tela_texto_ascii, "@c,l" for a move, or "#" and one UTF-8 character (one
-// cell wide) for tela_caracter.
+// transcript), through the fast paths of tela_rapida.h. Both ways must leave the same rows, cursor,
+// changed cells and scrolled rows, and take the same bytes with the cursor in the same place. A
+// step is a text for tela_texto_ascii, "@c,l" for a move, or "#" and one UTF-8 character (one cell
+// wide) for tela_caracter.
 struct CasoAscii {
   const char *nome;
   int linhas, colunas;

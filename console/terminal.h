@@ -1,6 +1,10 @@
-// The terminals: their modes, their size, the signals that concern them, and the
-// one place where the program waits for input or output. Only this file and
-// its .cpp call termios.
+// The platform seam: everything the console asks of the operating system's
+// terminals and process. The terminals' modes, their size, the signals that
+// concern them, the one place where the program waits for input, reads, the
+// one way to write all of a buffer, the program's end. terminal_posix.cpp is
+// the POSIX implementation; a new platform implements this header alone.
+// Descriptors are the usual three (0 input, 1 output, 2 errors) and the ones
+// this header hands out.
 //
 // Signals only set flags; they are blocked except while the program waits
 // (ppoll) or writes, and are dealt with right there: a fatal one (INT, TERM,
@@ -11,7 +15,7 @@
 // background the terminal's settings are left alone: the shell owns them then.
 #pragma once
 
-#include "console/editor.h"
+#include "console/controles.h"
 
 // What standard input and output are, found at start.
 enum {
@@ -26,7 +30,7 @@ enum {
 // echo, no line editing by the terminal). A signal ignored at start stays
 // ignored. Returns one of TECLADO_*.
 int terminal_inicia();
-int terminal_teclado();
+int terminal_teclado();    // what terminal_inicia found
 int terminal_fd_teclas();  // where keys are read from, or -1
 int terminal_saida_tty();  // 1 when standard output is a terminal
 // Where the line editor's echo goes when standard output is not a terminal
@@ -80,14 +84,29 @@ int terminal_espera_leitura(int fd, int espera_ms);
 // the read failed.
 int terminal_le(int fd, unsigned char *destino, int n);
 
-// Writes for the output (saida_escritor): signals can interrupt it, and a
-// non-blocking output that is full is waited for.
+// The three ways of writing all of p[0, n) to `fd`, one loop behind them.
+// Each returns n, or minus the error number of the write that failed (what
+// came before it was written).
+// For the program's output (saida_escritor) once the console started: signals
+// are let in while a write may wait (on a pipe's or a terminal's reader), so
+// that they can end it, and are dealt with; an output that is full is waited for.
 int terminal_escreve(int fd, const char *p, int n);
+// Waits while the output is full and retries an interrupted write; signals stay
+// as they are (blocked, once the console started).
+int terminal_escreve_tudo(int fd, const char *p, int n);
+// Writes only what `fd` takes at once and never blocks (for the way out and for
+// control bytes that must not hang on a held terminal); returns the number of
+// bytes written. Async-signal-safe.
+int terminal_escreve_sem_esperar(int fd, const char *p, int n);
 
-// Sends the signal of the interrupt, quit or suspend character to the
-// foreground job, as the terminal does when it sees one.
-void terminal_envia_sinal(int sinal);
+// The characters of the terminal that send a signal, as the line editor sees them.
+enum { SINAL_INTERROMPE, SINAL_SAI, SINAL_SUSPENDE };
+// Sends the signal of the interrupt, quit or suspend character (one of
+// SINAL_*) to the foreground job, as the terminal does when it sees one.
+void terminal_envia_sinal(int qual);
 
-// For the way out: lets `sinal` end the process (its default action back,
-// unblocked, raised). Returns only when it does not.
-void terminal_sinal_final(int sinal);
+// Ends the process: by `sinal` (a number the way-out hook was given) when it is
+// not 0, its default action back, so that the parent sees it; otherwise, or
+// when that signal does not end it, with `status`, or 128 + `sinal` when
+// `status` is 0.
+[[noreturn]] void terminal_sai(int sinal, int status);

@@ -156,17 +156,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     } else {
       int efeito = editor_tecla(&l, &t, (const char *)b, r, &kControles);
       switch (efeito) {
-        case EDICAO_ENTER:
+        case EFEITO_ENTER:
           historico_guarda(l.texto, l.tamanho);
           guarda(texto(l));
           [[fallthrough]];
-        case EDICAO_FIM:
-          confere(efeito == EDICAO_ENTER || l.tamanho == 0);
+        case EFEITO_FIM:
+          confere(efeito == EFEITO_ENTER || l.tamanho == 0);
           linha_limpa(&l);
           historico_recomeca();
           passeio = 0;
           break;
-        case EDICAO_LITERAL: literal = 1; break;
+        case EFEITO_LITERAL: literal = 1; break;
       }
       if (!t.alt && t.tipo == TECLA_CIMA && passeio < (int)guardadas.size()) {
         if (passeio == 0) rascunho = antes;

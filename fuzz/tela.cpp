@@ -319,7 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
       }
       case 4: {
         std::string s = e.texto();
-        saida_eco(s.data(), (int)s.size());
+        saida_texto(s.data(), (int)s.size());
         break;
       }
       case 5: {

@@ -1,3 +1,4 @@
+// The platform seam for POSIX: termios, signals, ppoll, read and write.
 #include "console/terminal.h"
 
 #include <errno.h>
@@ -26,8 +27,9 @@ int modo_posto = -1;  // what the terminal is in, as far as this program set it;
 int linha_com_cr;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
-sigset_t bloqueados;        // the signals this program handles
-sigset_t mascara_original;  // the mask found at start: the one used while waiting
+sigset_t bloqueados;      // the signals this program handles
+sigset_t mascara_espera;  // the mask found at start, less the signals handled: the one used while
+                          // waiting
 int sighup_ignorado;
 
 volatile sig_atomic_t sinal_fatal;  // the first fatal signal that came
@@ -85,21 +87,6 @@ int grupo_orfao() {
   return getsid(pai) != getsid(0) || getpgid(pai) == getpgrp();
 }
 
-// A few bytes of terminal control, written only when the terminal takes them at
-// once: a stop must not hang on a terminal whose output is held (Ctrl-S).
-void escreve_tudo(int fd, const char *p) {
-  int n = (int)strlen(p);
-  while (n > 0) {
-    struct pollfd q = {fd, POLLOUT, 0};
-    if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) return;
-    ssize_t w = write(fd, p, (size_t)n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    p += w;
-    n -= (int)w;
-  }
-}
-
 void aplica() {
   if (fd_teclas < 0 || modo_posto == modo_pedido || !em_primeiro_plano(fd_teclas)) return;
   if (tcsetattr(fd_teclas, TCSANOW, &modos[modo_pedido]) == 0) modo_posto = modo_pedido;
@@ -118,9 +105,6 @@ void monta_modos() {
   modos[MODO_EDICAO].c_lflag &= ~(tcflag_t)(ISIG | IEXTEN);
 }
 
-// Stops the process with `sinal` (SIGTSTP, or SIGTTIN for the whole group),
-// its default action for the moment. A fatal signal sent while it is stopped
-// acts once it is continued (bash's `kill` continues the job it signals).
 // Lets `sinal` act by its default action (`*antes` gets the action it had) and
 // sends it to this process, or to its whole group; returns when it did not end
 // or stop the process, or once the process is continued.
@@ -136,6 +120,10 @@ void age_por_padrao(int sinal, int grupo, struct sigaction *antes) {
     raise(sinal);
 }
 
+// Stops the process with `sinal` (SIGTSTP, or SIGTTIN for the whole group),
+// its default action for the moment, and puts the action back once continued.
+// A fatal signal sent while it is stopped acts once it is continued (bash's
+// `kill` continues the job it signals).
 void para(int sinal, int grupo) {
   struct sigaction antes;
   age_por_padrao(sinal, grupo, &antes);  // stopped until SIGCONT, whose flag the next wait takes
@@ -150,7 +138,8 @@ void suspende() {
   parar = 0;
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
   int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
-  if (primeiro_plano && fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_parar);
+  if (primeiro_plano && fd_sequencias >= 0)
+    terminal_escreve_sem_esperar(fd_sequencias, seq_parar, (int)strlen(seq_parar));
   if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
     modo_posto = -1;
   para(SIGTSTP, 0);
@@ -170,7 +159,8 @@ int trata_sinais(int pode_redesenhar) {
       continuou = 0;
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
       if (fd_teclas >= 0 && em_primeiro_plano(fd_teclas)) {
-        if (fd_sequencias >= 0) escreve_tudo(fd_sequencias, seq_voltar);
+        if (fd_sequencias >= 0)
+          terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
         aplica();
         redesenhar_tudo = 1;
       }
@@ -207,7 +197,7 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       // first; then reading from the background stops, as the terminal would
       // stop a read.
       struct timespec zero = {0, 0};
-      if (ppoll(nullptr, 0, &zero, &mascara_original) < 0 && errno == EINTR) continue;
+      if (ppoll(nullptr, 0, &zero, &mascara_espera) < 0 && errno == EINTR) continue;
       para(SIGTTIN, 1);
       continue;
     }
@@ -221,7 +211,7 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       prazo = &resta;
     }
     struct pollfd p = {fd, eventos, 0};
-    int r = ppoll(&p, 1, prazo, &mascara_original);
+    int r = ppoll(&p, 1, prazo, &mascara_espera);
     if (r < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       return ESPERA_PRONTO;  // the call that follows will tell what is wrong
@@ -229,6 +219,54 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
     if (r == 0) return ESPERA_TEMPO;
     return ESPERA_PRONTO;
   }
+}
+
+// How escreve waits and what it lets in: see terminal_escreve and the two after it.
+enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
+
+// The one loop that writes all of p[0, n) to `fd`.
+int escreve(int fd, const char *p, int n, int modo) {
+  int feitos = 0;
+  while (feitos < n) {
+    int resta = n - feitos;
+    if (modo == ESCRITA_SEM_ESPERAR) {
+      struct pollfd q = {fd, POLLOUT, 0};
+      if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) break;
+      // No more than a pipe takes whole once it says it has room.
+      if (resta > 4096) resta = 4096;
+    }
+    // The output lets the signals in while a write may wait (on a pipe's or a
+    // terminal's reader), so that they can end it; a file's write does not wait.
+    int deixa = modo == ESCRITA_SAIDA && !(fd == 1 && saida_arquivo);
+    sigset_t antes;
+    if (deixa) sigprocmask(SIG_SETMASK, &mascara_espera, &antes);
+    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    int erro = errno;
+    if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
+    if (w > 0) {
+      feitos += (int)w;
+      if (modo == ESCRITA_SAIDA) trata_sinais(0);
+      continue;
+    }
+    if (modo == ESCRITA_SEM_ESPERAR) {
+      if (w < 0 && erro == EINTR) continue;
+      break;
+    }
+    if (w == 0) return -EIO;  // a write that takes nothing would be retried for ever
+    if (erro == EPIPE && modo == ESCRITA_SAIDA)
+      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
+    if (erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) return -erro;
+    if (erro != EINTR) {
+      if (modo == ESCRITA_SAIDA) {
+        espera(fd, POLLOUT, -1, 0);
+      } else {
+        struct pollfd q = {fd, POLLOUT, 0};
+        poll(&q, 1, -1);
+      }
+    }
+    if (modo == ESCRITA_SAIDA) trata_sinais(0);
+  }
+  return feitos;
 }
 
 // A read of the terminal that fails with EIO, or ends with nothing on a terminal
@@ -298,12 +336,10 @@ int terminal_inicia() {
   sigaddset(&bloqueados, SIGCONT);
   instala(SIGWINCH, ao_redimensionar);
   sigaddset(&bloqueados, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &bloqueados, &mascara_original);
   // While waiting, everything this program handles gets through.
-  sigset_t espera = mascara_original;
+  sigprocmask(SIG_BLOCK, &bloqueados, &mascara_espera);
   const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
-  for (int s : tratados) sigdelset(&espera, s);
-  mascara_original = espera;
+  for (int s : tratados) sigdelset(&mascara_espera, s);
 
   if (fd_teclas >= 0) {
     monta_modos();
@@ -386,32 +422,22 @@ int terminal_le(int fd, unsigned char *destino, int n) {
   }
 }
 
-int terminal_escreve(int fd, const char *p, int n) {
-  for (;;) {
-    // The signals are let in while a write may wait (on a pipe's or a
-    // terminal's reader), so that they can end it; a file's write does not wait.
-    int deixa = !(fd == 1 && saida_arquivo);
-    sigset_t antes;
-    if (deixa) sigprocmask(SIG_SETMASK, &mascara_original, &antes);
-    ssize_t w = write(fd, p, (size_t)n);
-    int erro = errno;
-    if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
-    if (w > 0) {
-      trata_sinais(0);
-      return (int)w;
-    }
-    if (w < 0 && erro == EPIPE) {
-      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
-      return -erro;
-    }
-    if (w < 0 && erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) return -erro;
-    if (w < 0 && erro != EINTR) espera(fd, POLLOUT, -1, 0);
-    trata_sinais(0);
-  }
+int terminal_escreve(int fd, const char *p, int n) { return escreve(fd, p, n, ESCRITA_SAIDA); }
+
+int terminal_escreve_tudo(int fd, const char *p, int n) {
+  return escreve(fd, p, n, ESCRITA_ESPERA);
 }
 
-void terminal_envia_sinal(int sinal) {
+int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
+  return escreve(fd, p, n, ESCRITA_SEM_ESPERAR);
+}
+
+void terminal_envia_sinal(int qual) {
+  int sinal = qual == SINAL_INTERROMPE ? SIGINT : qual == SINAL_SAI ? SIGQUIT : SIGTSTP;
   if (!(sinal == SIGTSTP && ignorado(SIGTSTP))) kill(0, sinal);
 }
 
-void terminal_sinal_final(int sinal) { age_por_padrao(sinal, 0, nullptr); }
+void terminal_sai(int sinal, int status) {
+  if (sinal) age_por_padrao(sinal, 0, nullptr);
+  _exit(status ? status : 128 + sinal);
+}

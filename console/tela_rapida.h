@@ -1,0 +1,144 @@
+// Fast paths of the screen model over runs of single-byte cells: bytes moved
+// into and out of a row's bytes (one per cell, 0 for a cell never written)
+// eight at a time, as whole words. Each gives exactly what the byte-by-byte
+// loop in its comment gives; the model's loops inline them, so most are
+// defined here. Internal to the model (tela.cpp). tela_rapida_test.cpp holds
+// each to its loop; tela_test.cpp holds the two ways text goes in (run by run,
+// and word by word through these) to the same screens.
+#pragma once
+
+#include <stdint.h>
+#include <string.h>
+
+// The eight bytes at p as a word, and a word put at p.
+inline uint64_t palavra(const void *p) {
+  uint64_t w;
+  memcpy(&w, p, 8);
+  return w;
+}
+inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
+
+// Bytes of a word that are not printable ASCII (below 0x20, 0x7F and above)
+// flagged in their high bit. The lowest flagged byte is exactly the first one
+// not printable (no borrow or carry reaches it from the bytes below, which are
+// printable); higher ones may be flagged wrongly.
+inline uint64_t nao_imprimiveis(uint64_t w) {
+  const uint64_t altos = 0x8080808080808080ull, um = 0x0101010101010101ull;
+  return ((w - 0x20 * um) | (w + um) | w) & altos;
+}
+
+// The first `k` bytes of a word (none below 1, all from 8).
+inline uint64_t primeiros(int k) { return k >= 8 ? ~0ull : k <= 0 ? 0 : (1ull << (8 * k)) - 1; }
+
+// Word `w` over the word at `d`: its first `k` bytes (0 to 8) go in, the others stay.
+inline void poe_comeco(char *d, uint64_t w, int k) {
+  uint64_t leva = primeiros(k);
+  poe_palavra(d, (w & leva) | (palavra(d) & ~leva));
+}
+
+// The first 16 bytes at p, read as two words: returns how many of them,
+// from the first, are printable (16 when all are).
+inline int imprimiveis_em_duas(const unsigned char *p, uint64_t *w1, uint64_t *w2) {
+  *w1 = palavra(p);
+  *w2 = palavra(p + 8);
+  uint64_t o1 = nao_imprimiveis(*w1), o2 = nao_imprimiveis(*w2);
+  if (o1) return __builtin_ctzll(o1) / 8;
+  return o2 ? 8 + __builtin_ctzll(o2) / 8 : 16;
+}
+
+// How many bytes from the start of p[0..n) are printable ASCII.
+int ascii_imprimivel(const unsigned char *p, int n);
+
+// The bytes of a row, `usado` of them, cleared (the bytes past `usado` are 0
+// already; the row holds at least 64).
+void apaga_longa(char *simples, int usado);
+inline void apaga_bytes(char *simples, int usado) {
+  if (usado <= 16) {
+    poe_palavra(simples, 0);
+    poe_palavra(simples + 8, 0);
+  } else {
+    apaga_longa(simples, usado);
+  }
+}
+
+// The first `n` cells (at most 64, every one written) of a row's bytes as
+// text at `destino` without its trailing blanks; returns its length. Whole
+// words are copied: both hold at least 64 bytes.
+inline int texto_curto(char *destino, const char *simples, int n) {
+  poe_palavra(destino, palavra(simples));
+  poe_palavra(destino + 8, palavra(simples + 8));
+  if (n > 16)
+    for (int k = 16; k < 64; k += 16) {
+      poe_palavra(destino + k, palavra(simples + k));
+      poe_palavra(destino + k + 8, palavra(simples + k + 8));
+    }
+  while (n > 0 && (simples[n - 1] == 0 || simples[n - 1] == ' ')) n--;
+  return n;
+}
+
+// When the text at p (at least 17 bytes before `fim`) is a run of fewer than
+// 16 printable bytes and a line end, puts the run at `d`, the first 16 bytes of
+// a blank row (all 0), and returns its length; otherwise returns -1 and
+// touches nothing.
+inline int linha_curta(const unsigned char *p, const unsigned char *fim, char *d) {
+  if (fim - p < 17) return -1;
+  uint64_t w1, w2;
+  int k = imprimiveis_em_duas(p, &w1, &w2);
+  if (k == 16 || p[k] != '\n') return -1;
+  poe_palavra(d, w1 & primeiros(k));
+  poe_palavra(d + 8, w2 & primeiros(k - 8));
+  return k;
+}
+
+// Copies the run of printable ASCII at p[0..fim - p), at most `espaco` bytes,
+// to `d`, a word at a time; returns its length. The row holding `d` has room
+// for `resto` bytes from it (at least `espaco`); its bytes past the run stay.
+inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsigned char *fim,
+                         int espaco) {
+  const unsigned char *q = p;
+  if (fim - p >= 16 && resto >= 16) {
+    // Two words at once: the run most often ends inside them.
+    uint64_t w1, w2;
+    int k = imprimiveis_em_duas(p, &w1, &w2);
+    if (k < 16) {
+      if (k > espaco) k = espaco;
+      poe_comeco(d, w1, k);
+      poe_comeco(d + 8, w2, k - 8);
+      return k;
+    }
+    if (espaco >= 16) {
+      poe_palavra(d, w1);
+      poe_palavra(d + 8, w2);
+      d += 16;
+      q += 16;
+      espaco -= 16;
+    }
+  }
+  while (espaco >= 8 && fim - q >= 8) {
+    uint64_t w = palavra(q);
+    uint64_t outros = nao_imprimiveis(w);
+    if (outros) {
+      int j = __builtin_ctzll(outros) / 8;
+      poe_comeco(d, w, j);
+      return (int)(q - p) + j;
+    }
+    poe_palavra(d, w);
+    d += 8;
+    q += 8;
+    espaco -= 8;
+  }
+  int falta = (int)(fim - q) < espaco ? (int)(fim - q) : espaco;
+  if (falta > 0 && q - p >= 8 - falta) {
+    // The text's last bytes (fewer than a word) as the tail of the word
+    // before them: its first bytes are put again as they are.
+    int antes = 8 - falta;
+    uint64_t w = palavra(q - antes);
+    uint64_t outros = nao_imprimiveis(w);
+    int j = outros ? __builtin_ctzll(outros) / 8 - antes : falta;
+    poe_comeco(d - antes, w, antes + j);
+    return (int)(q - p) + j;
+  }
+  const unsigned char *ate = q + falta;
+  while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
+  return (int)(q - p);
+}

@@ -1,0 +1,102 @@
+// The fast paths over runs of single-byte cells against the byte-by-byte
+// loops their contracts describe, over texts with a byte that is not printable
+// ASCII at every place around the word bounds.
+#include "console/tela_rapida.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int imprimivel(unsigned char b) { return b >= 0x20 && b < 0x7F; }
+
+// Texts of 0 to 40 bytes, printable but for one byte (none, or each of a few
+// kinds at each place).
+std::vector<std::string> textos() {
+  std::vector<std::string> todos;
+  const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  const unsigned char outros[] = {0x00, 0x0A, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
+  for (size_t n = 0; n <= base.size(); n++) {
+    todos.push_back(base.substr(0, n));
+    for (size_t k = 0; k < n; k++)
+      for (unsigned char o : outros) {
+        std::string t = base.substr(0, n);
+        t[k] = (char)o;
+        todos.push_back(t);
+      }
+  }
+  return todos;
+}
+
+TEST(TelaRapida, AsciiImprimivelComoByteAByte) {
+  for (const std::string &t : textos()) {
+    const unsigned char *p = (const unsigned char *)t.data();
+    int n = (int)t.size(), esperado = 0;
+    while (esperado < n && imprimivel(p[esperado])) esperado++;
+    EXPECT_EQ(ascii_imprimivel(p, n), esperado) << t;
+  }
+}
+
+TEST(TelaRapida, CopiaCorridaComoByteAByte) {
+  for (const std::string &t : textos())
+    for (int espaco : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
+      // A row of 64 bytes already holding text, the run put from column 3.
+      char linha[64], esperada[64];
+      memset(linha, '#', sizeof linha);
+      memcpy(esperada, linha, sizeof linha);
+      const unsigned char *p = (const unsigned char *)t.data(), *fim = p + t.size();
+      int k = 0;
+      while (k < espaco && p + k < fim && imprimivel(p[k])) esperada[3 + k] = (char)p[k], k++;
+      EXPECT_EQ(copia_corrida(linha + 3, 61, p, fim, espaco), k) << t << " " << espaco;
+      EXPECT_EQ(std::string(linha, 64), std::string(esperada, 64)) << t << " " << espaco;
+    }
+}
+
+TEST(TelaRapida, LinhaCurtaSoComMenosDe16ImprimiveisEFimDeLinha) {
+  for (const std::string &t : textos()) {
+    const unsigned char *p = (const unsigned char *)t.data(), *fim = p + t.size();
+    int k = 0;
+    while (p + k < fim && imprimivel(p[k])) k++;
+    int curta = t.size() >= 17 && k < 16 && p[k] == '\n';
+    char linha[64] = {};
+    EXPECT_EQ(linha_curta(p, fim, linha), curta ? k : -1) << t;
+    std::string esperada(64, '\0');
+    if (curta) esperada.replace(0, k, t, 0, k);
+    EXPECT_EQ(std::string(linha, 64), esperada) << t;
+  }
+}
+
+TEST(TelaRapida, TextoCurtoSemBrancosNoFim) {
+  const std::vector<std::string> linhas = {"",
+                                           "a",
+                                           "a  ",
+                                           "   ",
+                                           "ab cd",
+                                           std::string(16, 'x'),
+                                           std::string(17, 'y') + " ",
+                                           std::string(63, 'z') + " "};
+  for (const std::string &l : linhas)
+    for (int n = 0; n <= (int)l.size(); n++) {
+      char simples[64] = {}, destino[64];
+      l.copy(simples, l.size());
+      int fim = n;
+      while (fim > 0 && simples[fim - 1] == ' ') fim--;
+      EXPECT_EQ(texto_curto(destino, simples, n), fim) << l << " " << n;
+      EXPECT_EQ(std::string(destino, fim), l.substr(0, fim)) << l << " " << n;
+    }
+}
+
+TEST(TelaRapida, ApagaBytesDeixaALinhaEmBranco) {
+  for (int usado : {1, 16, 17, 64, 65, 200}) {
+    char linha[256];
+    memset(linha, 0, sizeof linha);
+    memset(linha, 'x', usado);
+    apaga_bytes(linha, usado);
+    EXPECT_EQ(std::string(linha, sizeof linha), std::string(sizeof linha, '\0')) << usado;
+  }
+}
+
+}  // namespace
