@@ -57,7 +57,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
 
   Leitura leitura;
   int lida = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
-  int resultado = lida && opcoes->resultado;
+  int resultado = lida && (opcoes->resultado || opcoes->subformulas);
   int subformulas = lida && opcoes->subformulas;
   if (resultado) escreve(" %s", sentenca);
   // -s: a marker row with a caret under the main connective, then the values

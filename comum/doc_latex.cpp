@@ -188,13 +188,13 @@ void latex_sentenca(const Documento *d, const Resposta *r) {
       int n = 0;
       for (int k = 0; k < q.fatores + q.colunas; k++) {
         if (k > 0) {
-          memcpy(texto_linha + n, " & ", 3);
-          n += 3;
+          texto_linha[n++] = ' ';
+          texto_linha[n++] = '&';
+          texto_linha[n++] = ' ';
         }
         texto_linha[n++] = k < q.fatores ? valores[k] : celulas[k - q.fatores];
       }
-      memcpy(texto_linha + n, " \\\\\n", 4);
-      n += 4;
+      for (const char *fim = " \\\\\n"; *fim; fim++) texto_linha[n++] = *fim;
       destino_bytes(o, texto_linha, n);
     }
     destino_texto(o, "\\end{tabular}\n\n");

@@ -77,7 +77,7 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         escreve("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
-        if (opcoes->resultado || opcoes->classifica)
+        if (opcoes->resultado || opcoes->subformulas || opcoes->classifica)
           exibetabela_opcoes(tx_expressao, opcoes);
         else
           exibetabela();

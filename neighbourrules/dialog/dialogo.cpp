@@ -75,7 +75,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
       escreve("Sentenca Valida  \n\n");
       escreve("A Quantidade de fatores distintos é: %2.0lf", c);
       escreve("\n\nO numero de possibilidades é %2.0lf", l);
-      int mostra = (opcoes->resultado ? TABELA_RESULTADO : 0) |
+      int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
                    (opcoes->subformulas ? TABELA_SUBFORMULAS : 0) |
                    (opcoes->classifica ? TABELA_VEREDITO : 0);
       if (mostra && opcoes->posicao && c <= GRADE_COLUNAS) mostra_falha_da_leitura();
