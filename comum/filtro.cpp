@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <string.h>
 
+#include "comum/textos.h"
+
 namespace {
 
 void grava(void *contexto, const char *bytes, int n) {
@@ -68,6 +70,20 @@ int filtro_le(Filtro *f, int palavras, char *destino, int tamanho) {
   }
   destino[n] = 0;
   return longa ? FILTRO_LONGA : FILTRO_OK;
+}
+
+void resposta_aceita(Resposta *r, int fatores, int limite, int lida, const Leitura *leitura,
+                     char *aviso) {
+  r->aceita = 1;
+  if (fatores > limite) {
+    snprintf(aviso, AVISO_BYTES, TEXTO_GRANDE, limite);
+    r->aviso = aviso;
+  } else if (lida) {
+    r->leitura = leitura;
+  } else {
+    r->aviso = TEXTO_SEM_RESULTADO;
+    r->lugar = leitura->falha;
+  }
 }
 
 void filtro_escreve(Filtro *f, const Resposta *r) {

@@ -35,6 +35,14 @@ void filtro_inicia(Filtro *f, const Opcoes *opcoes, FILE *entrada, FILE *saida);
 // DEL (127), as the console does.
 int filtro_le(Filtro *f, int palavras, char *destino, int tamanho);
 
+// An accepted sentence's answer `r`, of `fatores` factors where the design's
+// table holds `limite`, read as `leitura` (`lida`: 1 when it reads): the table,
+// or the notice of a table too large (into `aviso`, AVISO_BYTES bytes), or the
+// notice of no reading and where the reading fails.
+enum { AVISO_BYTES = 96 };
+void resposta_aceita(Resposta *r, int fatores, int limite, int lida, const Leitura *leitura,
+                     char *aviso);
+
 // Writes one sentence's part of the document and hands it on to the output.
 void filtro_escreve(Filtro *f, const Resposta *r);
 

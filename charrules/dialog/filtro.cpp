@@ -35,7 +35,7 @@ int verum_filtro(int qual_programa, const Opcoes *opcoes) {
         filtro_le(&filtro, qual_programa == PROGRAMA_PALAVRA, tx_expressao, sizeof tx_expressao);
     if (lido == FILTRO_FIM || palavrasaida(tx_expressao)) break;
 
-    char mensagem[128], aviso[128];
+    char mensagem[128], aviso[AVISO_BYTES];
     Leitura leitura;
     Resposta r = {tx_expressao, 0, -1, mensagem, nullptr, -1, nullptr, nullptr};
     if (lido == FILTRO_LONGA) {
@@ -53,18 +53,11 @@ int verum_filtro(int qual_programa, const Opcoes *opcoes) {
       r.erro = retorno;
       r.lugar = lugarerro(retorno, i, tamanho);
     } else {
-      r.aceita = 1;
       r.mensagem = "Sentenca valida";
       r.fatores = vetfatores;
-      if (listafatores(tx_expressao) > TABELA_FATORES) {
-        snprintf(aviso, sizeof aviso, TEXTO_GRANDE, TABELA_FATORES);
-        r.aviso = aviso;
-      } else if (leituraexp(tx_expressao, vetfatores, &leitura)) {
-        r.leitura = &leitura;
-      } else {
-        r.aviso = TEXTO_SEM_RESULTADO;
-        r.lugar = leitura.falha;
-      }
+      int n = listafatores(tx_expressao);
+      int lida = leituraexp(tx_expressao, vetfatores, &leitura);
+      resposta_aceita(&r, n, TABELA_FATORES, lida, &leitura, aviso);
     }
     filtro_escreve(&filtro, &r);
   }

@@ -22,7 +22,7 @@ int verumb_filtro(const Opcoes *opcoes) {
     if (lido == FILTRO_FIM) break;
     if (sentenca[0] == 'f' && sentenca[1] == 'i' && sentenca[2] == 'm') break;
 
-    char mensagem[128], aviso[128], nomes[SENTENCA_BYTES];
+    char mensagem[128], aviso[AVISO_BYTES], nomes[SENTENCA_BYTES];
     Leitura leitura;
     Parada parada;
     Resposta r = {sentenca, 0, -1, mensagem, nullptr, -1, nullptr, nullptr};
@@ -34,21 +34,13 @@ int verumb_filtro(const Opcoes *opcoes) {
     } else {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
-      r.aceita = 1;
       r.mensagem = "Sentenca Valida";
       // The table's heading shows the factors in upper case.
       int n = (int)strlen(fator_dist);
       for (int k = 0; k <= n; k++) nomes[k] = maiuscula(fator_dist[k]);
       r.fatores = nomes;
-      if (c > GRADE_COLUNAS) {
-        snprintf(aviso, sizeof aviso, TEXTO_GRANDE, GRADE_COLUNAS);
-        r.aviso = aviso;
-      } else if (leitura_sentenca(sentenca, fator_dist, &leitura)) {
-        r.leitura = &leitura;
-      } else {
-        r.aviso = TEXTO_SEM_RESULTADO;
-        r.lugar = leitura.falha;
-      }
+      int lida = leitura_sentenca(sentenca, fator_dist, &leitura);
+      resposta_aceita(&r, (int)c, GRADE_COLUNAS, lida, &leitura, aviso);
     }
     filtro_escreve(&filtro, &r);
   }
