@@ -53,10 +53,17 @@ void codigo(Destino *d, const char *texto, int n, int em_tabela) {
   for (int k = 0; k < cercas; k++) destino_texto(d, "`");
 }
 
-// A program text as inline Markdown: the characters that could start markup escaped.
+// A program text as a paragraph's inline Markdown: escaped where a character
+// could start markup (emphasis, code, links, strike-through), and "&" and "<"
+// where they could start an entity or a tag; elsewhere as it is, to read well
+// (a "|" makes no table in a paragraph that a blank line ends).
 void texto(Destino *d, const char *t) {
   for (; *t; t++) {
-    if (strchr("\\`*_[]<>&|~!#", *t)) destino_texto(d, "\\");
+    char seguinte = t[1];
+    int letra = (seguinte >= 'a' && seguinte <= 'z') || (seguinte >= 'A' && seguinte <= 'Z');
+    if (strchr("\\`*_[]~", *t) || (*t == '&' && (letra || seguinte == '#')) ||
+        (*t == '<' && (letra || (seguinte && strchr("/!?", seguinte)))))
+      destino_texto(d, "\\");
     destino_bytes(d, t, 1);
   }
 }

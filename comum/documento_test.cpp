@@ -65,7 +65,7 @@ TEST(DocumentoMarkdown, ParagrafoTabelaEVeredito) {
             "| A | B | `a&b` |\n|---|---|---|\n"
             "| V | V | V |\n| V | F | F |\n| F | V | F |\n| F | F | F |\n\n"
             "Contingente: V em 1 de 4 linhas\n\n"
-            "`a&&b` Invalida, erro: 8-caracter depois \\& nao \xc3\xa9 fator ou ( (lugar 1)\n\n"
+            "`a&&b` Invalida, erro: 8-caracter depois & nao \xc3\xa9 fator ou ( (lugar 1)\n\n"
             "`a)&(b` Sentenca valida\n\n"
             "Sem resultado: valida pelas regras, mas nao forma uma expressao (lugar 1)\n\n");
 }
@@ -95,10 +95,20 @@ TEST(DocumentoMarkdown, CodigoDeQualquerByte) {
     SCOPED_TRACE(c.sentenca);
     Caso r = {c.sentenca, 0,  -1,      "Sentenca Invalida!!! DIGITE COM ATENCAO!!!",
               nullptr,    -1, nullptr, 0};
-    EXPECT_EQ(
-        documento(FORMATO_MARKDOWN, {0, 0, 0}, {r}),
-        std::string(c.esperado) + " Sentenca Invalida\\!\\!\\! DIGITE COM ATENCAO\\!\\!\\!\n\n");
+    EXPECT_EQ(documento(FORMATO_MARKDOWN, {0, 0, 0}, {r}),
+              std::string(c.esperado) + " Sentenca Invalida!!! DIGITE COM ATENCAO!!!\n\n");
   }
+}
+
+// A program text in a paragraph: what could start markup escaped, nothing else.
+TEST(DocumentoMarkdown, TextoDoProgramaSoEscapaOQueViraMarcacao) {
+  const Caso c = {
+      "a",     0,  -1,      "*a* _b_ [c](d) `e` ~~f~~ \\ &amp; &#1; <b> <-> a & b | ! #",
+      nullptr, -1, nullptr, 0};
+  EXPECT_EQ(
+      documento(FORMATO_MARKDOWN, {0, 0, 0}, {c}),
+      "`a` \\*a\\* \\_b\\_ \\[c\\](d) \\`e\\` \\~\\~f\\~\\~ \\\\ \\&amp; \\&#1; \\<b> <-> a & b | "
+      "! #\n\n");
 }
 
 TEST(DocumentoJson, UmObjetoPorLinha) {

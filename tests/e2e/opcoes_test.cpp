@@ -235,8 +235,7 @@ TEST(EnsinaFiltro, NoTerminalOModoDeLinhaDoProprioTerminal) {
       {"verum4l", "json", "a&b",
        "{\"sentenca\":\"A&B\",\"aceita\":true,\"erro\":null,\"mensagem\":\"Sentenca valida\"",
        "FIM"},
-      {"verumb", "markdown", "a&&b",
-       "`a&&b` Sentenca Invalida\\!\\!\\! DIGITE COM ATENCAO\\!\\!\\!", "fim"},
+      {"verumb", "markdown", "a&&b", "`a&&b` Sentenca Invalida!!! DIGITE COM ATENCAO!!!", "fim"},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.programa);
