@@ -2,6 +2,8 @@
 // factors, count and table, key, and again.
 #pragma once
 
+#include <stdio.h>
+
 #include "charrules/programa.h"
 #include "comum/opcoes.h"
 
@@ -14,6 +16,9 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes);
 // answered in one document on standard output, until the exit word or the end
 // of input. Returns the exit status (see filtro_termina).
 int verum_filtro(int qual_programa, const Opcoes *opcoes);
+
+// verum_filtro over the streams `entrada` and `saida`.
+int verum_filtro_em(int qual_programa, const Opcoes *opcoes, FILE *entrada, FILE *saida);
 
 // 1 when the sentence begins with F, I, M in any mix of cases: the exit word.
 int palavrasaida(const char *tx_expressao);

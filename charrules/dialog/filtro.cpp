@@ -23,10 +23,14 @@ void mensagem_do_erro(int codigo, char *texto, int tamanho) {
 }  // namespace
 
 int verum_filtro(int qual_programa, const Opcoes *opcoes) {
+  return verum_filtro_em(qual_programa, opcoes, stdin, stdout);
+}
+
+int verum_filtro_em(int qual_programa, const Opcoes *opcoes, FILE *entrada, FILE *saida) {
   programa_atual = qual_programa;
   preenchefatores();
   Filtro filtro;
-  filtro_inicia(&filtro, opcoes, stdin, stdout);
+  filtro_inicia(&filtro, opcoes, entrada, saida);
   char tx_expressao[SENTENCA_BYTES] = {0};
   for (;;) {
     memset(vetfatores, 0, sizeof vetfatores);

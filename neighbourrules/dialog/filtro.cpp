@@ -13,9 +13,11 @@
 #include "neighbourrules/regras.h"
 #include "neighbourrules/tabela.h"
 
-int verumb_filtro(const Opcoes *opcoes) {
+int verumb_filtro(const Opcoes *opcoes) { return verumb_filtro_em(opcoes, stdin, stdout); }
+
+int verumb_filtro_em(const Opcoes *opcoes, FILE *entrada, FILE *saida) {
   Filtro filtro;
-  filtro_inicia(&filtro, opcoes, stdin, stdout);
+  filtro_inicia(&filtro, opcoes, entrada, saida);
   for (;;) {
     memset(fator_dist, 0, sizeof fator_dist);
     int lido = filtro_le(&filtro, 0, sentenca, sizeof sentenca);
