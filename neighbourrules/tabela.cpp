@@ -34,10 +34,10 @@ namespace {
 void mostra_aviso(int coluna) {
   const char *aviso = TEXTO_SEM_RESULTADO;
   int n = (int)strlen(aviso), cabe = colunas_da_tela() - coluna + 1;
-  int corte = n <= cabe ? 0 : cabe;
+  int corte = n <= cabe ? 0 : cabe;  // 0 or less: no cut (it fits, or nothing fits)
   while (corte > 0 && aviso[corte] != ' ') corte--;
   move_cursor(coluna, 3);
-  if (corte == 0) {
+  if (corte <= 0) {
     escreve("%s", aviso);
     return;
   }

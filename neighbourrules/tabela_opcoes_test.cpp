@@ -105,6 +105,14 @@ TEST_F(TabelaComOpcoes, AvisoQueNaoCabeNaLinha3TerminaNaLinha4) {
   EXPECT_EQ(paginas_vistas[0][3], std::string(18, ' ') + "expressao");
 }
 
+TEST_F(TabelaComOpcoes, AvisoNumTerminalMaisEstreitoQueASuaColuna) {
+  // 15 columns: the notice's column (19) lies past the last; it is not cut,
+  // the screen places it as it places any text.
+  tela_redimensiona(25, 15);
+  EXPECT_EQ(desenha("a)&(b&c&d&e&f&g&h", "abcdefgh", TABELA_RESULTADO), 1);
+  tela_redimensiona(25, 80);
+}
+
 TEST_F(TabelaComOpcoes, VereditoSoNaUltimaPaginaContaTodasAsLinhas) {
   EXPECT_EQ(desenha("a|b|c|d|e", "abcde", TABELA_SUBFORMULAS | TABELA_VEREDITO), 1);
   ASSERT_EQ(paginas_vistas.size(), 1u);
