@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 # unicode-data holds Unicode's own test cases of the character bounds.
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
   coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
-  clang-format clang-tidy unicode-data
+  clang-format clang-tidy unicode-data cmark-gfm texlive-latex-base poppler-utils jq
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"
