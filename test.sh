@@ -14,7 +14,8 @@ cd "$(dirname "$0")"
 # shellcheck disable=SC2046
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
   coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
-  clang-format clang-tidy unicode-data emscripten chromium $(pacotes_node)
+  clang-format clang-tidy unicode-data cmark-gfm texlive-latex-base poppler-utils jq \
+  emscripten chromium $(pacotes_node)
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"
