@@ -125,7 +125,7 @@ describe('the page', () => {
 
   test('--help, --version and usage errors show in the widget with their status', async () => {
     const casos = [
-      { opcoes: ['--help'], status: 0, texto: 'uso: verumb [-r|--resultado]' },
+      { opcoes: ['--help'], status: 0, texto: 'uso: verumb [-r] [-s] [-c] [-p]' },
       { opcoes: ['-V'], status: 0, texto: 'verumb 1.' },
       { opcoes: ['-z'], status: 2, texto: 'verumb: opcao desconhecida: -z' },
     ];

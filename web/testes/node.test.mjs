@@ -150,7 +150,7 @@ describe('design A (verum4l, verum4)', () => {
 
   test('--help, --version and a usage error are shown in the terminal, with their status', async () => {
     const casos = [
-      { argumentos: ['--help'], status: 0, texto: 'uso: verum4l [-r|--resultado]' },
+      { argumentos: ['--help'], status: 0, texto: 'uso: verum4l [-r] [-s] [-c] [-p]' },
       { argumentos: ['-V'], status: 0, texto: 'verum4l 1.' },
       { argumentos: ['-x'], status: 2, texto: 'verum4l: opcao desconhecida: -x' },
       { argumentos: ['palavra'], status: 2, texto: 'verum4l: argumento inesperado: palavra' },
