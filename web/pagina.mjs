@@ -114,6 +114,17 @@ if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
+// -f makes the program a filter of standard input, which a page does not have:
+// "-f", "-fjson", "-rf json", "--formato", "--formato=json" (before a "--").
+function pedeFiltro(argumentos) {
+  for (const a of argumentos) {
+    if (a === '--') return false;
+    if (a === '--formato' || a.startsWith('--formato=')) return true;
+    if (/^-[^-]/.test(a) && a.slice(1).includes('f')) return true;
+  }
+  return false;
+}
+
 // A link with a program starts it at once; its options tick their boxes.
 const pedido = new URLSearchParams(location.search);
 const programa = pedido.get('programa');
@@ -121,6 +132,9 @@ if (programa !== null) {
   const argumentos = (pedido.get('opcoes') || '').split(/\s+/).filter((a) => a !== '');
   if (!PROGRAMAS.includes(programa)) {
     mostra(`Programa desconhecido: ${programa}. Escolha um de ${PROGRAMAS.join(', ')}.`);
+  } else if (pedeFiltro(argumentos)) {
+    mostra('A opção -f (--formato) lê as sentenças da entrada padrão e escreve um documento: ' +
+           'na página não há entrada padrão. Use o programa num terminal para ela.');
   } else {
     formulario.elements.programa.value = programa;
     for (const caixa of formulario.querySelectorAll('input[name=opcao]'))

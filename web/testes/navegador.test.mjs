@@ -88,11 +88,12 @@ describe('the page', () => {
     await pagina.goto(site.origem + '/index.html');
     await pagina.getByLabel('verumb').check();
     await pagina.locator('input[value="-r"]').check();
+    await pagina.locator('input[value="-c"]').check();
     await pagina.getByRole('button', { name: 'Iniciar', exact: true }).click();
     await esperaTexto(pagina, PROMPTS.verumb);
-    assert.equal(new URL(pagina.url()).search, '?programa=verumb&opcoes=-r');
+    assert.equal(new URL(pagina.url()).search, '?programa=verumb&opcoes=-r+-c');
     await digita(pagina, ['a|b', '[Enter]', '[Space]']);
-    const t = await esperaTexto(pagina, 'TABELA VERDADE');
+    const t = await esperaTexto(pagina, 'Contingente: V em 3 de 4 linhas');
     assert.match(t.linhas[2], /^ A B\s+a\|b$/);
     await pagina.close();
     // The link of -r -p ticks both boxes and starts at once.
@@ -136,11 +137,21 @@ describe('the page', () => {
       await esperaTexto(pagina, c.texto);
       await pagina.close();
     }
-    const pagina = await navegador.newPage();
-    await pagina.goto(site.origem + '/index.html?programa=verum9');
-    await espera(pagina, () => true);
-    assert.match(await pagina.locator('#estado').textContent(), /Programa desconhecido: verum9/);
-    await pagina.close();
+    // An unknown program, and -f, whose standard input a page does not have:
+    // the page answers, and starts nothing.
+    const links = [
+      { busca: '?programa=verum9', texto: /Programa desconhecido: verum9/ },
+      { busca: '?programa=verum4l&opcoes=-c%20-f%20json', texto: /A opção -f \(--formato\)/ },
+      { busca: '?programa=verumb&opcoes=--formato=latex', texto: /A opção -f \(--formato\)/ },
+    ];
+    for (const l of links) {
+      const pagina = await navegador.newPage();
+      await pagina.goto(site.origem + '/index.html' + l.busca);
+      await pagina.waitForFunction(() => document.getElementById('estado').textContent !== '');
+      assert.match(await pagina.locator('#estado').textContent(), l.texto);
+      assert.deepEqual((await tela(pagina)).linhas.filter((x) => x !== ''), []);
+      await pagina.close();
+    }
   });
 
   test('a paste of several lines at the prompt: one sentence per prompt', async () => {
