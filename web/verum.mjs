@@ -2,8 +2,8 @@
 // widget's keys go to the program's reads, its output to the widget. It stands
 // where a terminal's line discipline stands: outside the line editor, Ctrl-C
 // and Ctrl-\ end the program by a signal instead of reaching it, and Ctrl-Z,
-// whose stop a page cannot do, is dropped. The same code
-// serves the page (@xterm/xterm) and the tests in Node (@xterm/headless).
+// whose stop a page cannot do, is dropped. The same code serves the page
+// (@xterm/xterm) and the tests in Node (@xterm/headless).
 
 // The console's terminal modes (console/terminal.h) and what a wait answers
 // (console/terminal_web.cpp).
