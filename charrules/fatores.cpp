@@ -7,7 +7,7 @@
 #include "comum/maiuscula.h"
 #include "console/escrita.h"
 
-int8_t exibefatores(char *sentenca) {
+int16_t listafatores(const char *sentenca) {
   int16_t indicefator = (int16_t)strlen(vetfatores);
   int16_t tamanho = (int16_t)strlen(sentenca);
   // The letters already in the list, one bit each (the factors are A to Z),
@@ -28,6 +28,11 @@ int8_t exibefatores(char *sentenca) {
       listados |= bit;
     }
   }
+  return indicefator;
+}
+
+int8_t exibefatores(char *sentenca) {
+  int16_t indicefator = listafatores(sentenca);
   if (indicefator == 0) {
     escreve("Sentenca nao possui fatores");
     return 0;
