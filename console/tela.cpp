@@ -8,9 +8,10 @@
 
 namespace {
 
-// A stored row. While `mista` is 0 every cell is one byte in `simples` (0: never
+// A stored row. While `mista` is BYTES every cell is one byte in `simples` (0: never
 // written); once a character of more bytes or cells comes, the row's cells are
-// kept in `celulas` instead. Past `usado` nothing was written. The small facts
+// kept in `celulas` instead (but for the row's first character of two bytes
+// and one cell: BYTES_E_DUPLA). Past `usado` nothing was written. The small facts
 // of every row are kept apart from the cells, so that clearing or looking over
 // rows nothing was written on touches none of their storage.
 struct Estado {
@@ -20,21 +21,39 @@ struct Estado {
   short suja_de, suja_ate;  // cells changed since the row was last marked clean
 };
 
+// Of a row BYTES_E_DUPLA: the column of its character of two bytes (see
+// tela_rapida.h) and its bytes.
+struct Dupla {
+  short coluna;
+  char bytes[2];
+};
+
+// What `mista` says of a row: its cells are all single bytes in `simples`; they
+// are kept in `celulas`; they are single bytes but for one of two bytes.
+enum { BYTES = 0, CELULAS = 1, BYTES_E_DUPLA = 2 };
+
 char simples_de[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
 Celula celulas_de[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
 Estado estados[TELA_MAX_LINHAS];
+Dupla duplas[TELA_MAX_LINHAS];
 
 // A stored row seen through its parts.
 struct LinhaGuardada {
   char *simples;
   Celula *celulas;
-  short &usado, &mista, &buracos, &suja_de, &suja_ate;
+  short &usado, &mista, &buracos, &suja_de, &suja_ate, &dupla;
+  char *dupla_bytes;
 };
 
 LinhaGuardada linha_guardada(int f) {
   Estado &e = estados[f];
-  return LinhaGuardada{simples_de[f], celulas_de[f], e.usado,   e.mista,
-                       e.buracos,     e.suja_de,     e.suja_ate};
+  return LinhaGuardada{simples_de[f], celulas_de[f], e.usado,          e.mista,        e.buracos,
+                       e.suja_de,     e.suja_ate,    duplas[f].coluna, duplas[f].bytes};
+}
+
+// The cell at column `x` of a row of single bytes is its character of two bytes.
+inline int eh_dupla(const LinhaGuardada &l, int x) {
+  return l.mista == BYTES_E_DUPLA && l.dupla == x && (unsigned char)l.simples[x] == MARCA_DUPLA;
 }
 
 int altura = TELA_LINHAS, largura = TELA_COLUNAS;
@@ -44,9 +63,10 @@ int linha_atual;   // 0..altura-1
 int escrita;
 long roladas;
 tela_rolagem_fn ao_rolar;
-int repetindo;        // putting the record again: nothing is recorded, nothing scrolls out
-int escondido;        // while repeating, after a move outside the screen
-int marca_sujas = 1;  // changed cells are marked (for drawing a terminal from the model)
+int repetindo;         // putting the record again: nothing is recorded, nothing scrolls out
+int escondido;         // while repeating, after a move outside the screen
+int marca_sujas = 1;   // changed cells are marked (for drawing a terminal from the model)
+int dupla_rapida = 1;  // a row's one character of two bytes kept in its run of single bytes
 
 // The stored row that is screen row `linha`.
 int guardada(int linha) {
@@ -83,21 +103,24 @@ inline void apaga(LinhaGuardada &l) {
 void alcanca(LinhaGuardada &l, int de, int ate) {
   if (ate <= l.usado) return;
   if (de > l.usado) l.buracos = 1;
-  if (l.mista) memset(&l.celulas[l.usado], 0, sizeof(Celula) * (ate - l.usado));
+  if (l.mista == CELULAS) memset(&l.celulas[l.usado], 0, sizeof(Celula) * (ate - l.usado));
   l.usado = (short)ate;
 }
 
 void para_celulas(LinhaGuardada &l) {
-  if (l.mista) return;
+  if (l.mista == CELULAS) return;
   for (int x = 0; x < l.usado; x++) {
     Celula &c = l.celulas[x];
     memset(&c, 0, sizeof c);
-    if (l.simples[x]) {
+    if (eh_dupla(l, x)) {
+      memcpy(c.bytes, l.dupla_bytes, 2);
+      c.tamanho = 2;
+    } else if (l.simples[x]) {
       c.bytes[0] = l.simples[x];
       c.tamanho = 1;
     }
   }
-  l.mista = 1;
+  l.mista = CELULAS;
 }
 
 int branca(const Celula &c) {
@@ -107,7 +130,7 @@ int branca(const Celula &c) {
 // The last cell of the row that shows something, plus one.
 int fim_da_linha(const LinhaGuardada &l) {
   int fim = l.usado < largura ? l.usado : largura;
-  if (!l.mista) {
+  if (l.mista != CELULAS) {
     while (fim > 0 && (l.simples[fim - 1] == 0 || l.simples[fim - 1] == ' ')) fim--;
   } else {
     while (fim > 0 && branca(l.celulas[fim - 1])) fim--;
@@ -119,11 +142,13 @@ int fim_da_linha(const LinhaGuardada &l) {
 __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
   const LinhaGuardada l = linha_guardada(f);
   int fim = fim_da_linha(l);
-  if (!l.mista) {
+  if (l.mista != CELULAS) {
     memcpy(destino, l.simples, fim);
     // Cells never written inside the row (text put further on by a move) are blanks.
     if (l.buracos)
       for (char *p = destino; (p = (char *)memchr(p, 0, destino + fim - p)) != nullptr;) *p++ = ' ';
+    if (l.dupla < fim && eh_dupla(l, l.dupla))
+      return poe_dupla(destino, fim, l.dupla, l.dupla_bytes);
     return fim;
   }
   int n = 0;
@@ -191,7 +216,7 @@ inline void desce() {
 
 // Blanks the other half of a wide character that cell `x` is part of.
 void separa(LinhaGuardada &l, int x) {
-  if (!l.mista || x >= l.usado) return;
+  if (l.mista != CELULAS || x >= l.usado) return;
   Celula &c = l.celulas[x];
   if (c.tipo == CELULA_LARGA && x + 1 < l.usado) {
     memset(&l.celulas[x + 1], 0, sizeof(Celula));
@@ -320,7 +345,7 @@ void tela_texto_simples(const char *texto, int n) {
     LinhaGuardada l = linha_mostrada(linha_atual);
     int x = coluna_atual;
     int k = largura - x < n ? largura - x : n;
-    if (l.mista) {
+    if (l.mista == CELULAS) {
       poe_em_celulas(l, x, texto, k);
     } else {
       if (x + k > l.usado) {
@@ -384,7 +409,7 @@ int tela_texto_ascii(const char *texto, int n) {
       }
     }
     Estado &e = estados[f];
-    if (e.mista) {
+    if (e.mista == CELULAS) {
       coluna_atual = x;
       linha_atual = y;
       int k = ascii_imprimivel(p, (int)(fim - p));
@@ -435,6 +460,21 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
   if (coluna_atual + largura_car > largura) desce();
   LinhaGuardada l = linha_mostrada(linha_atual);
   int x = coluna_atual;
+  if (n == 2 && largura_car == 1 && l.mista != CELULAS && dupla_rapida &&
+      (l.mista == BYTES || l.dupla == x || !eh_dupla(l, l.dupla))) {
+    // The row's one character of two bytes: the row stays a run of single bytes.
+    if (x + 1 > l.usado) {
+      if (x > l.usado) l.buracos = 1;
+      l.usado = (short)(x + 1);
+    }
+    l.simples[x] = (char)MARCA_DUPLA;
+    l.mista = BYTES_E_DUPLA;
+    l.dupla = (short)x;
+    memcpy(l.dupla_bytes, bytes, 2);
+    suja(l, x, x + 1);
+    coluna_atual = x + 1;
+    return;
+  }
   alcanca(l, x, x + largura_car);
   para_celulas(l);
   separa(l, x);
@@ -484,11 +524,14 @@ void tela_celula(int linha, int coluna, Celula *destino) {
   const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) {
     memset(destino, 0, sizeof *destino);
-  } else if (l.mista) {
+  } else if (l.mista == CELULAS) {
     *destino = l.celulas[coluna];
   } else {
     memset(destino, 0, sizeof *destino);
-    if (l.simples[coluna]) {
+    if (eh_dupla(l, coluna)) {
+      memcpy(destino->bytes, l.dupla_bytes, 2);
+      destino->tamanho = 2;
+    } else if (l.simples[coluna]) {
       destino->bytes[0] = l.simples[coluna];
       destino->tamanho = 1;
     }
@@ -498,9 +541,11 @@ void tela_celula(int linha, int coluna, Celula *destino) {
 int tela_celula_igual(int linha, int coluna, const Celula *outra) {
   const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) return outra->tamanho == 0 && outra->tipo == CELULA_SIMPLES;
-  if (l.mista) return celulas_iguais(&l.celulas[coluna], outra);
+  if (l.mista == CELULAS) return celulas_iguais(&l.celulas[coluna], outra);
   char b = l.simples[coluna];
   if (outra->tipo != CELULA_SIMPLES) return 0;
+  if (eh_dupla(l, coluna))
+    return outra->tamanho == 2 && memcmp(outra->bytes, l.dupla_bytes, 2) == 0;
   return b ? outra->tamanho == 1 && outra->bytes[0] == b : outra->tamanho == 0;
 }
 
@@ -538,3 +583,5 @@ void tela_marca_toda_suja() {
 }
 
 void tela_marca_sujas(int marcar) { marca_sujas = marcar; }
+
+void tela_dupla_rapida(int ligada) { dupla_rapida = ligada; }

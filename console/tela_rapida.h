@@ -46,6 +46,25 @@ inline int imprimiveis_em_duas(const unsigned char *p, uint64_t *w1, uint64_t *w
   return o2 ? 8 + __builtin_ctzll(o2) / 8 : 16;
 }
 
+// A row of single bytes may hold one character of two bytes and one cell (a
+// letter with its accent, as in the programs' messages) without becoming a row
+// of cells: MARCA_DUPLA, a byte no single-byte cell holds, stands in its cell
+// and the row keeps its two bytes apart. tela_dupla_rapida(0) turns that off
+// (every such character then turns its row into cells), for the test that
+// holds both ways to the same screens.
+enum { MARCA_DUPLA = 0x80 };
+void tela_dupla_rapida(int ligada);
+
+// The text of a row, `n` bytes at `destino` with MARCA_DUPLA at `x` (< n),
+// with the two bytes `dupla` in its place; returns the new length. The
+// byte-by-byte loop: the bytes before x, then dupla[0..2), then those after.
+inline int poe_dupla(char *destino, int n, int x, const char *dupla) {
+  memmove(destino + x + 2, destino + x + 1, n - x - 1);
+  destino[x] = dupla[0];
+  destino[x + 1] = dupla[1];
+  return n + 1;
+}
+
 // How many bytes from the start of p[0..n) are printable ASCII.
 int ascii_imprimivel(const unsigned char *p, int n);
 

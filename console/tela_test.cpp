@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "console/tela_rapida.h"
+
 namespace {
 
 std::vector<std::string> roladas;  // rows handed over as they scroll off
@@ -352,6 +354,98 @@ std::vector<CasoAscii> casos_ascii() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
+                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
+                           return info.param.nome;
+                         });
+
+// A row's one character of two bytes kept in its run of single bytes (see
+// tela_rapida.h) against the same steps with every such character turning its
+// row into cells: the same cells, rows, changed cells, cursor and scrolled
+// rows. A step as in TextoAscii, and "%" or "!" and a character for one of
+// width 0 (a combining mark) or 2.
+struct Celulas {
+  Quadro quadro;
+  std::vector<std::string> celulas;  // every cell: its bytes and its kind
+};
+
+Celulas poe_duplas(const CasoAscii &caso, int rapida) {
+  tela_dupla_rapida(rapida);
+  tela_dimensiona(caso.linhas, caso.colunas);
+  tela_limpa();
+  roladas.clear();
+  Celulas c;
+  for (const std::string &passo : caso.passos) {
+    int col, lin;
+    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &col, &lin) == 2)
+      tela_move(col, lin);
+    else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!')
+      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
+                    passo[0] == '#'   ? 1
+                    : passo[0] == '%' ? 0
+                                      : 2);
+    else
+      tela_texto_ascii(passo.data(), (int)passo.size());
+  }
+  for (int y = 0; y < caso.linhas; y++) {
+    c.quadro.linhas.push_back(linha(y));
+    int de = 0, ate = 0;
+    c.quadro.sujas.push_back(
+        tela_suja(y, &de, &ate) ? std::to_string(de) + "-" + std::to_string(ate) : "");
+    for (int x = 0; x < caso.colunas; x++) {
+      Celula cel;
+      tela_celula(y, x, &cel);
+      EXPECT_TRUE(tela_celula_igual(y, x, &cel));
+      c.celulas.push_back(std::string(cel.bytes, cel.tamanho) + "/" + std::to_string(cel.tipo));
+    }
+  }
+  c.quadro.linha = tela_linha();
+  c.quadro.coluna = tela_coluna();
+  c.quadro.roladas = roladas;
+  tela_dupla_rapida(1);
+  return c;
+}
+
+class Duplas : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
+
+TEST_P(Duplas, NaCorridaComoEmCelulas) {
+  const CasoAscii &caso = GetParam();
+  tela_guarda_registro(0);
+  Celulas celulas = poe_duplas(caso, 0), rapida = poe_duplas(caso, 1);
+  EXPECT_EQ(rapida.celulas, celulas.celulas);
+  EXPECT_EQ(rapida.quadro.linhas, celulas.quadro.linhas);
+  EXPECT_EQ(rapida.quadro.sujas, celulas.quadro.sujas);
+  EXPECT_EQ(rapida.quadro.linha, celulas.quadro.linha);
+  EXPECT_EQ(rapida.quadro.coluna, celulas.quadro.coluna);
+  EXPECT_EQ(rapida.quadro.roladas, celulas.quadro.roladas);
+}
+
+const std::string e_agudo = "\xc3\xa9", a_til = "\xc3\xa3";
+
+std::vector<CasoAscii> casos_duplas() {
+  return {
+      {"UmaNaMensagem", 5, 40, {"Invalida, erro: 4-caracter nao ", "#" + e_agudo, " fator\nx"}},
+      {"DuasNaMesmaLinha", 5, 40, {"ab", "#" + e_agudo, "cd", "#" + a_til, "ef"}},
+      {"EscritaPorCimaDaOutra",
+       5,
+       40,
+       {"ab", "#" + e_agudo, "cd", "@3,1", "#" + a_til, "@3,1", "X", "@6,1", "#" + e_agudo, "@3,1",
+        "#" + a_til}},
+      {"TextoPorCima", 5, 40, {"abc", "#" + e_agudo, "def", "@4,1", "XYZ", "\nfim"}},
+      {"ComMarcaCombinante", 5, 40, {"ab", "#" + e_agudo, "%\xcc\x81", "cd"}},
+      {"ComCaracterLargo", 5, 40, {"ab", "#" + e_agudo, "!\xe4\xb8\x80", "cd"}},
+      {"DeTresBytes", 5, 40, {"ab", "#" + e_agudo, "#\xe2\x82\xac", "cd"}},
+      {"NaUltimaColuna", 3, 10, {"012345678", "#" + e_agudo, "#" + a_til, "x", "\nab"}},
+      {"DepoisDeUmBuraco", 5, 40, {"@10,1", "#" + e_agudo, "@1,1", "ab"}},
+      {"RoladaParaCima",
+       3,
+       20,
+       {"um ", "#" + e_agudo, "\ndois ", "#" + a_til, "\ntres\nquatro\ncinco ", "#" + e_agudo,
+        "\nseis\nsete"}},
+      {"LinhaLonga", 3, 120, {trinta + trinta + trinta, "#" + e_agudo, trinta}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Tela, Duplas, ::testing::ValuesIn(casos_duplas()),
                          [](const ::testing::TestParamInfo<CasoAscii> &info) {
                            return info.param.nome;
                          });
