@@ -60,6 +60,11 @@ int altura = TELA_LINHAS, largura = TELA_COLUNAS;
 int primeira;      // stored row that is screen row 0
 int coluna_atual;  // 0..largura; largura = wrap pending
 int linha_atual;   // 0..altura-1
+// Screen rows from the top that may hold a cell or be marked changed: the
+// rows below are blank and clean. Text goes on from the cursor's row down, so
+// each writer makes it reach the row it leaves the cursor on; a scroll moves
+// rows up and brings in a blank one.
+int alcance;
 int escrita;
 long roladas;
 tela_rolagem_fn ao_rolar;
@@ -72,6 +77,11 @@ int dupla_rapida = 1;  // a row's one character of two bytes kept in its run of 
 int guardada(int linha) {
   int f = primeira + linha;
   return f >= altura ? f - altura : f;
+}
+
+// Text was put on the screen down to the cursor's row.
+inline void alcanca_cursor() {
+  if (linha_atual >= alcance) alcance = linha_atual + 1;
 }
 
 // The stored row shown as screen row `linha`.
@@ -274,6 +284,7 @@ void tela_dimensiona(int linhas_, int colunas) {
   // Rows the old size used and the new one does not are blanked too.
   int velha = altura;
   altura = linhas_ > velha ? linhas_ : velha;
+  alcance = altura;
   tela_limpa();
   altura = linhas_;
   largura = colunas;
@@ -300,6 +311,7 @@ void tela_dimensiona_mantendo(int linhas_, int colunas) {
   }
   coluna_atual = coluna < largura ? coluna : largura;
   linha_atual = linha < altura ? linha : altura - 1;
+  alcance = altura;
 }
 
 void tela_repete(int repetir) {
@@ -313,11 +325,15 @@ int tela_altura() { return altura; }
 int tela_largura() { return largura; }
 
 void tela_limpa() {
-  for (int f = 0; f < altura; f++) {
+  // Only the rows text reached: the first stored rows when the screen has
+  // not scrolled since it was cleared, all of them when it has.
+  const int n = primeira == 0 ? alcance : altura;
+  for (int f = 0; f < n; f++) {
     LinhaGuardada l = linha_guardada(f);
     apaga(l);
     l.suja_de = l.suja_ate = 0;
   }
+  alcance = 0;
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
@@ -357,9 +373,10 @@ void tela_texto_simples(const char *texto, int n) {
     suja(l, x, x + k);
     coluna_atual = x + k;
     n -= k;
-    if (n == 0) return;
+    if (n == 0) break;
     texto += k;
   }
+  alcanca_cursor();
 }
 
 int tela_texto_ascii(const char *texto, int n) {
@@ -432,6 +449,7 @@ int tela_texto_ascii(const char *texto, int n) {
   }
   coluna_atual = x;
   linha_atual = y;
+  alcanca_cursor();
   if (p > (const unsigned char *)texto) escrita = 1;
   return (int)(p - (const unsigned char *)texto);
 }
@@ -473,6 +491,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
     memcpy(l.dupla_bytes, bytes, 2);
     suja(l, x, x + 1);
     coluna_atual = x + 1;
+    alcanca_cursor();
     return;
   }
   alcanca(l, x, x + largura_car);
@@ -487,6 +506,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
   }
   suja(l, x, x + largura_car);
   coluna_atual += largura_car;
+  alcanca_cursor();
 }
 
 void tela_nova_linha() {
@@ -552,7 +572,7 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
 int tela_texto_linha(int linha, char *destino) { return texto_guardado(guardada(linha), destino); }
 
 int tela_linhas_usadas() {
-  for (int y = altura - 1; y >= 0; y--)
+  for (int y = alcance - 1; y >= 0; y--)
     if (fim_da_linha(linha_mostrada(y)) > 0) return y + 1;
   return 0;
 }
@@ -575,6 +595,7 @@ void tela_marca_limpa(int linha) {
 }
 
 void tela_marca_toda_suja() {
+  alcance = altura;
   for (int y = 0; y < altura; y++) {
     LinhaGuardada l = linha_mostrada(y);
     l.suja_de = 0;

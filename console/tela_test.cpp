@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,32 @@ INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
                          [](const ::testing::TestParamInfo<CasoAscii> &info) {
                            return info.param.nome;
                          });
+
+// Clearing blanks every row any writer put something on, wherever the cursor
+// was moved first, also after the screen scrolled; the used rows count them.
+TEST_F(Tela, LimparApagaCadaLinhaEscrita) {
+  tela_guarda_registro(0);
+  tela_marca_sujas(0);
+  const std::vector<std::function<void()>> escritas = {
+      [] { tela_texto_simples("abc", 3); },
+      [] { tela_texto_ascii("abc\ndef", 7); },
+      [] { tela_caracter("\xc3\xa9", 2, 1); },
+      [] { tela_caracter("\xe4\xb8\x80", 3, 2); },
+  };
+  for (size_t k = 0; k < escritas.size(); k++)
+    for (int y : {1, 7, TELA_LINHAS - 1}) {
+      tela_limpa();
+      tela_move(5, y);
+      escritas[k]();
+      int usadas = tela_linhas_usadas();
+      EXPECT_GE(usadas, y) << k << " " << y;
+      if (y == TELA_LINHAS - 1) tela_texto_ascii("\nx\n", 3);  // scrolled
+      tela_limpa();
+      EXPECT_EQ(tela_linhas_usadas(), 0) << k << " " << y;
+      for (int r = 0; r < TELA_LINHAS; r++) EXPECT_EQ(linha(r), "") << k << " " << y << " " << r;
+    }
+  tela_marca_sujas(1);
+}
 
 // A row's one character of two bytes kept in its run of single bytes (see
 // tela_rapida.h) against the same steps with every such character turning its
