@@ -1,10 +1,10 @@
 #include "charrules/fatores.h"
 
-#include <math.h>
 #include <string.h>
 
 #include "charrules/estado.h"
 #include "comum/maiuscula.h"
+#include "comum/potencia.h"
 #include "console/escrita.h"
 
 int16_t listafatores(const char *sentenca) {
@@ -44,7 +44,7 @@ int8_t exibefatores(char *sentenca) {
 }
 
 int8_t exibepossibilidades() {
-  double possibilidades = pow(2.0, (double)strlen(vetfatores));
+  double possibilidades = potencia_de_dois((int)strlen(vetfatores));
   if (programa_atual == PROGRAMA_PALAVRA)
     escreve("\n \n Numero de possibilidades %lf", possibilidades);
   else

@@ -1,11 +1,11 @@
 #include "charrules/tabela.h"
 
-#include <math.h>
 #include <string.h>
 
 #include "charrules/estado.h"
 #include "charrules/leitura.h"
 #include "comum/lugar.h"
+#include "comum/potencia.h"
 #include "comum/subformulas.h"
 #include "comum/textos.h"
 #include "comum/veredito.h"
@@ -31,7 +31,7 @@ constexpr Oito oito = faz_oito();
 }  // namespace
 
 int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
-  int16_t limite = (int16_t)pow(2.0, itens);
+  int16_t limite = (int16_t)potencia_de_dois(itens);
   // Column x is blocks of 2^x rows of one letter, V first, the letter changing
   // from block to block: cell [r][x] is V when bit x of r is 0. The grid is
   // filled row by row, several cells a store: a row of w to 2w cells (w = 8

@@ -51,8 +51,58 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   return brancos_antes + tamanho;
 }
 
-void brancos(int n) {
-  while (n-- > 0) saida_texto(" ", 1);
+// A byte after which text may be cut and go to the output in two parts as the
+// same cells: the output takes printable ASCII and line ends each on its own,
+// never as part of a character of the bytes after them.
+inline int corte_livre(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
+
+// The pieces of one escreve (runs of the format, converted values) gathered,
+// so that most go to the output as one text: a piece joins the ones before it
+// when it fits and both sides of the cut between them are corte_livre; the
+// others go on their own, in order. No text is cut. A piece that outlives the
+// call (a run of the format, a string given) is copied only when another
+// joins it: a text of one piece goes out from where it is.
+struct Junta {
+  char bytes[256];
+  int n = 0;
+  const char *fora = nullptr;  // that piece, not copied yet (n is 0 meanwhile)
+  int tamanho_fora = 0;
+
+  static int junta_se(int antes, unsigned char ultimo, int k, unsigned char primeiro) {
+    return antes + k <= (int)sizeof bytes && corte_livre(ultimo) && corte_livre(primeiro);
+  }
+  void descarrega() {
+    if (fora) saida_texto(fora, tamanho_fora);
+    fora = nullptr;
+    if (n > 0) saida_texto(bytes, n);
+    n = 0;
+  }
+  void poe(const char *p, int k, int dura) {
+    if (k <= 0) return;
+    if (fora &&
+        junta_se(tamanho_fora, (unsigned char)fora[tamanho_fora - 1], k, (unsigned char)p[0])) {
+      memcpy(bytes, fora, tamanho_fora);
+      n = tamanho_fora;
+      fora = nullptr;
+    }
+    if (fora || (n > 0 && !junta_se(n, (unsigned char)bytes[n - 1], k, (unsigned char)p[0])))
+      descarrega();
+    if (n == 0 && (dura || k > (int)sizeof bytes)) {
+      if (k > (int)sizeof bytes) {
+        saida_texto(p, k);
+      } else {
+        fora = p;
+        tamanho_fora = k;
+      }
+      return;
+    }
+    memcpy(bytes + n, p, k);
+    n += k;
+  }
+};
+
+void brancos(Junta &junta, int n) {
+  while (n-- > 0) junta.poe(" ", 1, 1);
 }
 
 }  // namespace
@@ -62,24 +112,36 @@ void brancos(int n) {
 void escreve(const char *formato, ...) {
   va_list args;
   va_start(args, formato);
+  Junta junta;
   const char *p = formato;
+  if (p[0] == '%' && p[1] == 's' && p[2] == 0) {  // a text given whole, the most common call
+    const char *t = va_arg(args, const char *);
+    if (!t) t = "(null)";
+    saida_texto(t, (int)strlen(t));
+    va_end(args);
+    return;
+  }
   while (*p) {
     const char *corrida = p;
     const char *marca = strchr(p, '%');
     p = marca ? marca : p + strlen(p);
-    if (p > corrida) saida_texto(corrida, (int)(p - corrida));
+    if (!marca && junta.n == 0 && !junta.fora) {  // the rest of the format, nothing before it
+      saida_texto(corrida, (int)(p - corrida));
+      break;
+    }
+    if (p > corrida) junta.poe(corrida, (int)(p - corrida), 1);
     if (!*p) break;
     // The usual plain conversions, with nothing between '%' and their letter.
     if (p[1] == 'c') {
       char c = (char)va_arg(args, int);
-      saida_texto(&c, 1);
+      junta.poe(&c, 1, 0);
       p += 2;
       continue;
     }
     if (p[1] == 's') {
       const char *t = va_arg(args, const char *);
       if (!t) t = "(null)";
-      saida_texto(t, (int)strlen(t));
+      junta.poe(t, (int)strlen(t), 1);
       p += 2;
       continue;
     }
@@ -88,8 +150,25 @@ void escreve(const char *formato, ...) {
       int v = va_arg(args, int), n = 0;
       if (v < 0) d[n++] = '-';
       n += digitos_decimais(v < 0 ? 0u - (unsigned)v : (unsigned)v, d + n);
-      saida_texto(d, n);
+      junta.poe(d, n, 0);
       p += 2;
+      continue;
+    }
+    // The counts: "%lf" and "%2.0lf" of a whole number.
+    int seis = p[1] == 'l' && p[2] == 'f';
+    int zero = p[1] == '2' && p[2] == '.' && p[3] == '0' && p[4] == 'l' && p[5] == 'f';
+    if (seis || zero) {
+      double v = va_arg(args, double);
+      char d[512];  // 1e308 has 309 digits
+      int n;
+      if (inteiro_exato(v))
+        n = escreve_inteiro(d, (unsigned long long)v, seis ? 6 : 0, seis ? 0 : 2);
+      else if (seis)
+        n = snprintf(d, sizeof d, "%lf", v);
+      else
+        n = snprintf(d, sizeof d, "%2.0lf", v);
+      junta.poe(d, n, 0);
+      p += seis ? 3 : 6;
       continue;
     }
 
@@ -135,16 +214,16 @@ void escreve(const char *formato, ...) {
     char convertido[512];
     int tamanho = 0;
     switch (conversao) {
-      case '%': saida_texto("%", 1); break;
+      case '%': junta.poe("%", 1, 1); break;
       case 's': {
         const char *s = va_arg(args, const char *);
         if (!s) s = "(null)";
         int k = (int)strlen(s);
         if (precisao >= 0 && precisao < k) k = precisao;
         int esquerda = memchr(inicio, '-', fim_flags - inicio) != nullptr;
-        if (!esquerda) brancos(largura - k);
-        saida_texto(s, k);
-        if (esquerda) brancos(largura - k);
+        if (!esquerda) brancos(junta, largura - k);
+        junta.poe(s, k, 1);
+        if (esquerda) brancos(junta, largura - k);
         break;
       }
       case 'c':
@@ -166,11 +245,12 @@ void escreve(const char *formato, ...) {
         break;
       }
       default:  // not a conversion this console knows: shown as written
-        saida_texto(inicio, (int)(p - inicio));
+        junta.poe(inicio, (int)(p - inicio), 1);
         break;
     }
-    if (tamanho > 0) saida_texto(convertido, tamanho);
+    if (tamanho > 0) junta.poe(convertido, tamanho, 0);
   }
+  junta.descarrega();
   va_end(args);
 }
 

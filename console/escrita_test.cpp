@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 #include "console/saida.h"
 #include "console/tela.h"
@@ -34,6 +35,20 @@ TEST_F(Escreve, ConversoesComoAsDoPrintf) {
       EXPECT_EQ(linha(0), esperado);
     }
   }
+  // The counts: every power of two a sentence's factors give, and others.
+  std::vector<double> contagens = {0, 3, 0.5, 2.5, -4, 1e15, 1e20, 1e308, -1e308};
+  for (int n = 0; n <= 26; n++) contagens.push_back((double)(1 << n));
+  for (double v : contagens)
+    for (const char *formato : {"%lf", "%2.0lf", "n %lf.", "possibilidades \xc3\xa9 %2.0lf"}) {
+      SCOPED_TRACE(std::string(formato) + " of " + std::to_string(v));
+      limpa_tela();
+      escreve(formato, v);
+      char longo[400];
+      snprintf(longo, sizeof longo, formato, v);
+      std::string lido;
+      for (int y = 0; y < TELA_LINHAS; y++) lido += linha(y);
+      EXPECT_EQ(lido, longo);
+    }
   const int inteiros[] = {0, 7, -7, 59, 2147483647, -2147483647 - 1};
   for (int v : inteiros) {
     limpa_tela();
@@ -44,6 +59,59 @@ TEST_F(Escreve, ConversoesComoAsDoPrintf) {
   limpa_tela();
   escreve("%s|%-4s|%4s|%*s|%.2s|100%%", "ab", "ab", "ab", 3, "", "abc");
   EXPECT_EQ(linha(0), "ab|ab  |  ab|   |ab|100%");
+}
+
+// The pieces of one escreve (runs of the format, values) gathered into one
+// text give the cells that each piece put on its own gives, whatever the
+// bytes on either side of a cut: accents, a combining mark or a joiner after
+// a piece, a byte of a character cut off, a line end, a long value.
+TEST_F(Escreve, PecasJuntasComoUmaAUma) {
+  const std::string longa(300, 'x');
+  const std::vector<std::vector<std::string>> casos = {
+      {"Invalida, erro: ", "4", "-caracter depois de ( nao \xc3\xa9 fator"},
+      {"e", "\xcc\x81", "x"},
+      {"\xc3\xa9", "\xcc\x81", "\xe2\x80\x8d", "\xf0\x9f\x98\x80"},
+      {"\xc3", "\xa9", "a\xe2\x80", "\x8d"},
+      {"\xd8\x80", "x", "\xcc\x81"},
+      {"a\n", "\n",
+       "\xcc\x81"
+       "b"},
+      {"#", "\xef\xb8\x8f", "\x01", "\t", "z"},
+      {"ab", longa, "cd", longa + "\xc3\xa9", "ef"},
+  };
+  for (const std::vector<std::string> &pecas : casos) {
+    std::string todas;
+    for (const std::string &peca : pecas) todas += peca + "|";
+    SCOPED_TRACE(todas);
+    saida_inicia(SAIDA_MODELO, nullptr);
+    for (const std::string &peca : pecas) saida_texto(peca.data(), (int)peca.size());
+    std::vector<Celula> uma_a_uma(TELA_LINHAS * TELA_COLUNAS);
+    for (int k = 0; k < TELA_LINHAS * TELA_COLUNAS; k++)
+      tela_celula(k / TELA_COLUNAS, k % TELA_COLUNAS, &uma_a_uma[k]);
+    int linha_antes = tela_linha(), coluna_antes = tela_coluna();
+    // The even pieces as runs of the format, the odd ones as values of "%s".
+    saida_inicia(SAIDA_MODELO, nullptr);
+    std::string formato;
+    std::vector<const char *> valores;
+    for (size_t k = 0; k < pecas.size(); k++)
+      if (k % 2) {
+        formato += "%s";
+        valores.push_back(pecas[k].c_str());
+      } else {
+        formato += pecas[k];
+      }
+    valores.resize(4, "");
+    escreve(formato.c_str(), valores[0], valores[1], valores[2], valores[3]);
+    for (int k = 0; k < TELA_LINHAS * TELA_COLUNAS; k++) {
+      Celula c;
+      tela_celula(k / TELA_COLUNAS, k % TELA_COLUNAS, &c);
+      const Celula &e = uma_a_uma[k];
+      EXPECT_EQ(std::string(c.bytes, c.tamanho), std::string(e.bytes, e.tamanho)) << k;
+      EXPECT_EQ(c.tipo, e.tipo) << k;
+    }
+    EXPECT_EQ(tela_linha(), linha_antes);
+    EXPECT_EQ(tela_coluna(), coluna_antes);
+  }
 }
 
 // Longer than any buffer a conversion uses: nothing is cut.

@@ -1,8 +1,8 @@
 #include "neighbourrules/fatores.h"
 
-#include <math.h>
 #include <string.h>
 
+#include "comum/potencia.h"
 #include "neighbourrules/estado.h"
 
 int16_t chek_fator(const char *sentenca) {
@@ -34,6 +34,6 @@ int16_t chek_fator(const char *sentenca) {
 }
 
 int32_t num_possibilidades(int16_t num_possib) {
-  double n_possib = pow(2.0, (double)num_possib);
+  double n_possib = potencia_de_dois(num_possib);
   return (int32_t)n_possib;
 }
