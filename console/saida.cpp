@@ -62,15 +62,6 @@ char *reserva(int n) {
   return buffer + usado;
 }
 
-// One row of the model and its line end, straight into the buffer.
-void junta_linha_do_modelo(int linha) {
-  if (destino == SAIDA_MODELO) return;
-  char *p = reserva(TELA_LINHA_BYTES + 1);
-  int n = tela_texto_linha(linha, p);
-  p[n] = '\n';
-  usado += n + 1;
-}
-
 void junta_numero(int v) {
   char d[10];
   junta(d, digitos_decimais((unsigned)v, d));
@@ -331,8 +322,12 @@ void esvazia() {
 }
 
 void despeja_tela() {
+  if (destino == SAIDA_MODELO) return;
   int usadas = tela_linhas_usadas();
-  for (int y = 0; y < usadas; y++) junta_linha_do_modelo(y);
+  for (int y = 0; y < usadas;) {
+    char *p = reserva(TELA_LINHA_BYTES + 1);
+    usado += tela_texto_linhas(&y, usadas, p, (int)sizeof buffer - usado);
+  }
 }
 
 // ---- text into the model

@@ -571,6 +571,16 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
 
 int tela_texto_linha(int linha, char *destino) { return texto_guardado(guardada(linha), destino); }
 
+int tela_texto_linhas(int *linha, int ate, char *destino, int espaco) {
+  int y = *linha, n = 0;
+  for (; y < ate && espaco - n >= TELA_LINHA_BYTES + 1; y++) {
+    n += texto_guardado(guardada(y), destino + n);
+    destino[n++] = '\n';
+  }
+  *linha = y;
+  return n;
+}
+
 int tela_linhas_usadas() {
   for (int y = alcance - 1; y >= 0; y--)
     if (fim_da_linha(linha_mostrada(y)) > 0) return y + 1;

@@ -82,6 +82,11 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra);
 // `destino` must hold TELA_LINHA_BYTES bytes; those past the length returned
 // may be overwritten.
 int tela_texto_linha(int linha, char *destino);
+// Rows *linha, *linha + 1, ... up to `ate` (exclusive), each as tela_texto_linha
+// gives it and a line end, one after the other at `destino`, while `espaco`
+// bytes leave room for one more (TELA_LINHA_BYTES + 1); *linha ends at the
+// first row not put. Returns the bytes put.
+int tela_texto_linhas(int *linha, int ate, char *destino, int espaco);
 // Number of rows from the top down to the last row holding a non-blank.
 int tela_linhas_usadas();
 // 1 when a character was put on the screen since the last clear.

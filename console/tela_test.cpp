@@ -359,6 +359,31 @@ INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
                            return info.param.nome;
                          });
 
+// The rows as text one after the other, each as tela_texto_linha gives it and
+// a line end, as far as the room given leaves space for a whole row.
+TEST_F(Tela, TextoDeVariasLinhas) {
+  poe("um\n\ndois \xc3\xa9\n");
+  tela_move(10, 4);
+  poe("x");
+  const std::string longa(100, 'y');
+  poe("\n");
+  poe(longa);
+  poe("\n\xe4\xb8\x80", {2});
+  std::string esperado;
+  for (int y = 0; y < 8; y++) esperado += linha(y) + "\n";
+  static char destino[3 * (TELA_LINHA_BYTES + 1)];
+  std::string lido;
+  int y = 0;
+  while (y < 8) {
+    int antes = y;
+    int n = tela_texto_linhas(&y, 8, destino, (int)sizeof destino);
+    EXPECT_EQ(y - antes, y < 8 ? 3 : 8 - antes);
+    lido.append(destino, n);
+  }
+  EXPECT_EQ(lido, esperado);
+  EXPECT_EQ(tela_texto_linhas(&y, 8, destino, TELA_LINHA_BYTES), 0);
+}
+
 // Clearing blanks every row any writer put something on, wherever the cursor
 // was moved first, also after the screen scrolled; the used rows count them.
 TEST_F(Tela, LimparApagaCadaLinhaEscrita) {
