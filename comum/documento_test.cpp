@@ -86,6 +86,7 @@ TEST(DocumentoMarkdown, CodigoDeQualquerByte) {
       {"a`b", "``a`b``"},                  // a fence longer than the run inside
       {"`a", "`` `a ``"},                  // a backtick at an end: a blank each side
       {" a ", "`  a  `"},                  // blanks at both ends survive the stripping
+      {"  ", "`  `"},                      // blanks alone are never stripped: no padding
       {"", "` `"},                         // empty
       {"a\x01\t", "`a^A^I`"},              // controls in caret notation
       {"\xc3\xa9\xff", "`\xc3\xa9M-^?`"},  // UTF-8 as it is, a bad byte as cat -v shows it
