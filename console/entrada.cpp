@@ -303,7 +303,7 @@ int so_teclas_n;
 
 void so_teclas_esquece() { so_teclas_n = 0; }
 
-int espera_no_terminal_das_teclas() {
+int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
   int fd = terminal_fd_teclas();
   int completo = 0;
   for (;;) {
@@ -322,7 +322,10 @@ int espera_no_terminal_das_teclas() {
       completo = 1;
       continue;
     }
-    if (w == ESPERA_EVENTO) continue;
+    if (w == ESPERA_EVENTO) {
+      if (ate_tamanho_novo) return TECLA_TAMANHO_NOVO;
+      continue;
+    }
     int n = terminal_le(fd, so_teclas + so_teclas_n, (int)sizeof so_teclas - so_teclas_n);
     if (n <= 0) return 0;  // the terminal is gone: no more waits
     so_teclas_n += n;
@@ -330,14 +333,12 @@ int espera_no_terminal_das_teclas() {
   }
 }
 
-}  // namespace
-
-int espera_tecla() {
+int espera(int ate_tamanho_novo) {
   int teclado = terminal_teclado();
   if (teclado == TECLADO_NENHUM) return 1;
   if (teclado == TECLADO_SO_TECLAS) {
     terminal_modo(MODO_TECLA);
-    return espera_no_terminal_das_teclas();
+    return espera_no_terminal_das_teclas(ate_tamanho_novo);
   }
   terminal_modo(MODO_TECLA);
   int completo = 0, resultado = 1;
@@ -361,6 +362,10 @@ int espera_tecla() {
       resultado = 0;
       break;
     }
+    if (w == 2 && ate_tamanho_novo) {
+      resultado = TECLA_TAMANHO_NOVO;
+      break;
+    }
     // A paste that fills the whole queue: no key can be read behind it, so the
     // wait ends and the pasted sentences are taken first.
     if (w == 3) break;
@@ -368,3 +373,9 @@ int espera_tecla() {
   terminal_modo(MODO_SAIDA);
   return resultado;
 }
+
+}  // namespace
+
+int espera_tecla() { return espera(0); }
+
+int espera_tecla_ou_tamanho() { return espera(1); }

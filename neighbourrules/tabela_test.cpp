@@ -77,13 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                             " V F F", " F V V", " F V F", " F F V", " F F F"}}),
     [](const testing::TestParamInfo<Poucos> &i) { return std::string(i.param.lista); });
 
-// The rows of a page of the 64-row table over "abcdef": title, heading, the
-// combinations de .. ate-1 from row 5 on, the notice on row 25 when `aviso`.
-std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso) {
+// The rows of a page of the 64-row table over "abcdef" on a screen of `altura`
+// rows: title, heading, the combinations de .. ate-1 from row 5 on, the notice
+// on the last row when `aviso`.
+std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso, int altura = TELA_LINHAS) {
   std::vector<std::string> t = {kTituloB, "", " A B C D E F", ""};
   for (int r = de; r < ate; r++) t.push_back(combinacao(r, 6));
-  t.resize(TELA_LINHAS);
-  if (aviso) t[24] = telas::kContinuaB;
+  t.resize(altura);
+  if (aviso) t[altura - 1] = telas::kContinuaB;
   return t;
 }
 
@@ -96,6 +97,32 @@ TEST_F(TabelaVerdade, SeisFatoresEmQuatroPaginas) {
   for (int y = 0; y < TELA_LINHAS; y++) EXPECT_EQ(linha(y), ultima[y]) << "screen row " << y + 1;
   EXPECT_EQ(tela_coluna() + 1, 13);
   EXPECT_EQ(tela_linha() + 1, 8);
+  confere_lista_vazia();
+}
+
+// The pages follow the screen's size: a page shown when the size changed is
+// drawn again from its first combination at the new size, and the next pages
+// go on from the first combination not yet shown, none skipped, none twice.
+TEST_F(TabelaVerdade, PaginasSeguemONovoTamanho) {
+  tela_redimensiona(24, 80);
+  novos_tamanhos = {{1, 16, 60}, {3, 30, 100}};
+  EXPECT_EQ(desenha("abcdef", 64), 1);
+  struct Vista {
+    int de, ate, altura;
+  };
+  const Vista vistas[] = {
+      {0, 19, 24},   // 19 rows a page at 24 rows
+      {19, 38, 24},  // shrunk to 16 rows while shown...
+      {19, 30, 16},  // ...drawn again from combination 19: 11 rows
+      {30, 41, 16},  // grown to 30 rows while shown...
+      {30, 55, 30},  // ...drawn again: 25 rows
+  };
+  ASSERT_EQ(paginas_vistas.size(), std::size(vistas));
+  for (size_t p = 0; p < std::size(vistas); p++)
+    EXPECT_EQ(paginas_vistas[p],
+              pagina_de_seis(vistas[p].de, vistas[p].ate, true, vistas[p].altura))
+        << "page turn " << p + 1;
+  EXPECT_EQ(tela_inteira(), pagina_de_seis(55, 64, false, 30)) << "the last page";
   confere_lista_vazia();
 }
 

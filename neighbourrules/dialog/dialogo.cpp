@@ -46,6 +46,13 @@ void mostra_parada(const Parada *parada) {
   if (parada->regra != PARADA_NENHUMA) mostra_lugar(sentenca, tam_sentenca, parada->lugar);
 }
 
+// A page of the table is shown until a key, or until the terminal's size
+// changes: then the table draws the page again at the new size.
+int vira_pagina() {
+  int r = espera_tecla_ou_tamanho();
+  return r == TECLA_TAMANHO_NOVO ? PAGINA_DE_NOVO : r;
+}
+
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
@@ -66,7 +73,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
       escreve("\n\nO numero de possibilidades é %2.0lf", l);
       if (!espera_tecla()) break;
       limpa_tela();
-      if (!tabela_verdade(sentenca, opcoes->resultado, espera_tecla)) break;
+      if (!tabela_verdade(sentenca, opcoes->resultado, vira_pagina)) break;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
       if (opcoes->posicao) mostra_parada(&parada);
