@@ -19,11 +19,18 @@ unsigned char colado[1 << 16];
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
 
+// The most one read takes. A paste is kept in the queue up to LIMITE_COLADO;
+// the rest of it, up to its end, is let go, so that the room after it always
+// holds a read: the key the user presses behind a paste too long to keep can
+// still be read, and no part of the paste is ever taken for that key.
+const int BLOCO = 4096;
+
 // Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
 // after it. A mark cut between two reads is held back until the rest comes
 // (or until a pause shows it was none).
 const char INICIO_COLAGEM[] = "\x1b[200~", FIM_COLAGEM[] = "\x1b[201~";
 const int MARCA = 6;
+const int LIMITE_COLADO = (int)sizeof fila - BLOCO - MARCA;
 unsigned char retido[MARCA];
 int retidos;
 int em_colagem;
@@ -36,6 +43,7 @@ void entrega_esquece();
 void so_teclas_esquece();
 
 void guarda_na_fila(unsigned char b) {
+  if (em_colagem && fim >= LIMITE_COLADO) return;
   fila[fim] = b;
   colado[fim] = (unsigned char)em_colagem;
   fim++;
@@ -127,7 +135,7 @@ int entrada_enche(int espera_ms) {
     return 1;
   }
   if (r == ESPERA_EVENTO) return 2;
-  unsigned char bloco[4096];
+  unsigned char bloco[BLOCO];
   int livre = (int)sizeof fila - fim - MARCA;
   int n = terminal_le(0, bloco, livre < (int)sizeof bloco ? livre : (int)sizeof bloco);
   if (n < 0) console_erro_de_leitura(-n);
@@ -366,9 +374,12 @@ int espera(int ate_tamanho_novo) {
       resultado = TECLA_TAMANHO_NOVO;
       break;
     }
-    // A paste that fills the whole queue: no key can be read behind it, so the
-    // wait ends and the pasted sentences are taken first.
-    if (w == 3) break;
+    // Full: a paste never fills the queue (see LIMITE_COLADO), so keys came
+    // after it, and whatever came of them is taken.
+    if (w == 3) {
+      if (k == f.n) break;  // (not reached: nothing to take, and no room to read)
+      completo = 1;
+    }
   }
   terminal_modo(MODO_SAIDA);
   return resultado;

@@ -117,16 +117,22 @@ TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
   ASSERT_TRUE(espera_aceita(t, p, "a|b", frases(p).fatores));
 }
 
-// A paste larger than the program's whole input queue, at a key wait: no key
-// can be read behind it, so the wait ends (rather than waiting for a key it can
-// never see) and the pasted sentences are taken in turn.
+// A paste larger than the program's whole input queue, at a key wait: it is
+// a paste to its end mark however many reads it takes, so no part of it ends
+// the wait, nor any later wait; the key after it does. Its sentences are taken
+// in turn, as far as the queue kept them.
 TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
-  std::string muitas;
-  while (muitas.size() < 70000) muitas += "a&b\r";
+  std::string muitas = "b&\r";
+  while (muitas.size() < 84000) muitas += "a&b\r";
   t.envia(COLA + muitas + COLADO);
-  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
+  for (int n = 0; n < 3; n++) {
+    t.envia("k");
+    ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores)) << "pasted sentence " << n + 2;
+  }
 }
 
 // Two lines pasted at the prompt: one sentence each, the key wait between
