@@ -16,6 +16,8 @@ namespace {
 
 unsigned char fila[1 << 16];
 unsigned char colado[1 << 16];
+unsigned char lote[1 << 16];  // per byte: the read it came in (a count that wraps)
+unsigned char lote_atual;
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
 
@@ -46,6 +48,7 @@ void guarda_na_fila(unsigned char b) {
   if (em_colagem && fim >= LIMITE_COLADO) return;
   fila[fim] = b;
   colado[fim] = (unsigned char)em_colagem;
+  lote[fim] = lote_atual;
   fim++;
 }
 
@@ -62,6 +65,7 @@ void acrescenta(const unsigned char *p, int n) {
   if (terminal_teclado() != TECLADO_ENTRADA) {
     memcpy(fila + fim, p, n);
     memset(colado + fim, 0, n);
+    memset(lote + fim, lote_atual, n);
     fim += n;
     return;
   }
@@ -87,6 +91,7 @@ void compacta() {
   if (inicio == 0) return;
   memmove(fila, fila + inicio, fim - inicio);
   memmove(colado, colado + inicio, fim - inicio);
+  memmove(lote, lote + inicio, fim - inicio);
   fim -= inicio;
   ecoado = ecoado > inicio ? ecoado - inicio : 0;
   inicio = 0;
@@ -99,6 +104,7 @@ void entrada_inicia() {
   acabou = 0;
   retidos = 0;
   em_colagem = 0;
+  lote_atual = 0;
   ecoado = 0;
   linha_aberta = 0;
   entrega_esquece();
@@ -115,6 +121,7 @@ void entrada_tira(int de, int n) {
   } else {
     memmove(fila + p, fila + p + n, fim - p - n);
     memmove(colado + p, colado + p + n, fim - p - n);
+    memmove(lote + p, lote + p + n, fim - p - n);
     fim -= n;
   }
   if (inicio == fim) inicio = fim = 0;
@@ -131,6 +138,7 @@ int entrada_enche(int espera_ms) {
   int r = terminal_espera_leitura(0, espera_ms);
   if (r == ESPERA_TEMPO) {
     if (retidos == 0) return 0;
+    lote_atual++;
     solta_retidos();
     return 1;
   }
@@ -144,6 +152,7 @@ int entrada_enche(int espera_ms) {
     solta_retidos();
     return fim > inicio ? 1 : -1;
   }
+  lote_atual++;
   acrescenta(bloco, n);
   return 1;
 }
@@ -341,6 +350,30 @@ int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
   }
 }
 
+// The run of bytes at position `de` of the queue that came in one read and in
+// no marked paste: when it has the shape of a paste (see forma_de_colagem), it
+// becomes one, kept up to LIMITE_COLADO like any paste. Returns 1 then.
+int colagem_pela_forma(int de) {
+  int p = inicio + de, q = p;
+  while (q < fim && !colado[q] && lote[q] == lote[p]) q++;
+  if (!forma_de_colagem(fila + p, q - p)) return 0;
+  memset(colado + p, 1, q - p);
+  int corte = p > LIMITE_COLADO ? p : LIMITE_COLADO;
+  if (q > corte) entrada_tira(corte - inicio, q - corte);
+  return 1;
+}
+
+// Where the first byte of the queue that belongs to no paste stands (the
+// queue's length when there is none).
+int depois_das_colagens() {
+  for (;;) {
+    Fila f = entrada_fila();
+    int k = 0;
+    while (k < f.n && f.colado[k]) k++;  // a paste waits for its prompts
+    if (k == f.n || !colagem_pela_forma(k)) return k;
+  }
+}
+
 int espera(int ate_tamanho_novo) {
   int teclado = terminal_teclado();
   if (teclado == TECLADO_NENHUM) return 1;
@@ -351,9 +384,8 @@ int espera(int ate_tamanho_novo) {
   terminal_modo(MODO_TECLA);
   int completo = 0, resultado = 1;
   for (;;) {
+    int k = depois_das_colagens();
     Fila f = entrada_fila();
-    int k = 0;
-    while (k < f.n && f.colado[k]) k++;  // a paste waits for its prompts
     if (k < f.n) {
       int corrida = k;
       while (corrida < f.n && !f.colado[corrida]) corrida++;

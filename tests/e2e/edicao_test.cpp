@@ -92,11 +92,14 @@ TEST_P(Edicao, FimDeArquivoNoMeioDaLinhaNaoFazNada) {
 }
 
 // Keys typed while an answer waits for its key: the first is the key, the rest
-// is the start of the next sentence, shown at its prompt.
+// is the start of the next sentence, shown at its prompt. (Without a line end:
+// with one, keys that came together have the shape of a paste.)
 TEST_P(Edicao, DigitadoNaEsperaDeTeclaApareceNoPrompt) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
-  t.envia("xa&b\r");
+  t.envia("xa&b");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&b", {}), Modo::linha));
+  t.envia("\r");
   ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
@@ -145,12 +148,25 @@ TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
   ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores)) << "(a CR LF pair is one line end)";
 }
 
-// Without bracketed paste, pasted text is typeahead: what is judged is what the
-// screen showed at each prompt.
-TEST_P(Edicao, ColagemSemMarcasETextoAntecipado) {
+// Without bracketed paste, lines that come in one read are a paste: each is a
+// sentence whole, and none answers a key wait.
+TEST_P(Edicao, ColagemSemMarcasNoPrompt) {
+  ASSERT_TRUE(envia_e_espera_leitura(t, "a&\rc&\r"));
+  ASSERT_TRUE(mostra_rejeitada("a&"));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("c&")) << "(the second line, first byte included)";
+}
+
+TEST_P(Edicao, ColagemSemMarcasNaEsperaDeTecla) {
   const Programa &p = GetParam();
-  t.envia("a&\rxa&b\r");
-  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  ASSERT_TRUE(envia_e_espera_leitura(t, "b&\rc&\ra|b\r"));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
+  t.envia("k");
+  ASSERT_TRUE(mostra_rejeitada("c&")) << "(the second, first byte included)";
+  t.envia("k");
+  ASSERT_TRUE(espera_aceita(t, p, "a|b", frases(p).fatores));
 }
 
 TEST_P(Edicao, CtrlSNaEsperaDeTeclaETecla) {
