@@ -2,6 +2,7 @@
 
 #include "console/eco.h"
 #include "console/entrada.h"
+#include "console/saida.h"
 #include "console/terminal.h"
 
 namespace {
@@ -35,6 +36,8 @@ int edita(Linha *l) {
       if (efeito == EFEITO_INTERROMPE) terminal_envia_sinal(SINAL_INTERROMPE);
       if (efeito == EFEITO_SAI) terminal_envia_sinal(SINAL_SAI);
       if (efeito == EFEITO_SUSPENDE) terminal_envia_sinal(SINAL_SUSPENDE);
+      // The whole screen, the line as it now is included, on the next update.
+      if (efeito == EFEITO_REDESENHA) saida_repinta();
       if (efeito == EFEITO_SEGUE || pronto || fim_da_entrada) break;
     }
     entrada_tira(0, k);
