@@ -33,6 +33,16 @@ long inicio_linha;
 int inicio_coluna;
 long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
+// What the drawing before this one showed.
+char desenhado[EDITOR_ROTULO_BYTES + EDITOR_BYTES];
+int desenhado_tamanho, desenhado_cursor;
+
+// Whether `l` is what was drawn before with text put in at its end, the cursor
+// following it, as typing does.
+int so_acrescentada(const Vista *l) {
+  return desenhado_cursor == desenhado_tamanho && l->cursor == l->tamanho &&
+         l->tamanho >= desenhado_tamanho && memcmp(l->texto, desenhado, desenhado_tamanho) == 0;
+}
 
 long absoluta(int linha) { return linha + tela_roladas(); }
 int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
@@ -40,6 +50,7 @@ int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
 void tela_comeca() {
   inicio_linha = fim_linha = absoluta(tela_linha());
   inicio_coluna = fim_coluna = tela_coluna();
+  desenhado_tamanho = desenhado_cursor = 0;
 }
 
 // Draws the line; `registrar` records it as text of the current screen (the
@@ -77,6 +88,18 @@ void tela_desenha(const Vista *l, int registrar) {
     y++;
     x = 0;
   }
+  // A character that terminals draw at different widths leaves the terminal's
+  // cells and cursor after it unsure: unless the line only grew at its end,
+  // its rows are written again from its start, each cleared to its end.
+  if ((largura_incerta(l->texto, l->tamanho) || largura_incerta(desenhado, desenhado_tamanho)) &&
+      !so_acrescentada(l)) {
+    long ultima = novo_fim > fim_linha ? novo_fim : fim_linha;
+    for (long y = inicio_linha; y <= ultima; y++)
+      saida_reescreve_linha(linha_na_tela(y), y == inicio_linha ? inicio_coluna : 0);
+  }
+  memcpy(desenhado, l->texto, l->tamanho);
+  desenhado_tamanho = l->tamanho;
+  desenhado_cursor = l->cursor;
   fim_linha = novo_fim;
   fim_coluna = novo_fim_coluna;
   // A cursor inside the line at a wrap goes to the start of the next row.

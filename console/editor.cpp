@@ -38,15 +38,16 @@ Linha busca_anterior;  // the text of the search before, for Ctrl-R Ctrl-R
 Linha antes_da_busca;  // the line given back when the search is cancelled
 int achada;            // the entry shown (k-th most recent), 0 for none yet
 
+// The editor steps over whole user-perceived characters: a letter with its
+// accents, an emoji sequence or a flag is one unit.
 int unidade(const Linha *l, int pos) {
-  Unidade u;
-  unidade_em((const unsigned char *)l->texto + pos, l->tamanho - pos, 0, &u);
-  return u.bytes;
+  return grafema_em((const unsigned char *)l->texto + pos, l->tamanho - pos);
 }
 
 // Bytes put in or taken out may join with the bytes across the cursor into
-// one character (a lead byte put before a continuation byte): the cursor then
-// goes after that character, so that it always stands between two units.
+// one character (a lead byte put before a continuation byte, a combining mark
+// or a joiner put before what it joins): the cursor then goes after that
+// character, so that it always stands between two units.
 void cursor_entre_unidades(Linha *l) {
   int p = 0;
   while (p < l->cursor) p += unidade(l, p);

@@ -242,6 +242,36 @@ TEST_P(Editor, Teclas) {
 
 INSTANTIATE_TEST_SUITE_P(Editor, Editor, testing::ValuesIn(kCasos), nome);
 
+// Characters of several code points are one unit: cursor moves and erases
+// take them whole.
+const std::string FAMILIA =
+                      "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7",
+                  AGUDO = "\xcc\x81", BRASIL = "\xf0\x9f\x87\xa7\xf0\x9f\x87\xb7",
+                  PORTUGAL = "\xf0\x9f\x87\xb5\xf0\x9f\x87\xb9",
+                  CORACAO = "\xe2\x9d\xa4\xef\xb8\x8f";
+
+const Caso kCasosGrafemas[] = {
+    {"ApagaSequenciaComZwj", "a" + FAMILIA + "\x7f", {"a", 1, EFEITO_SEGUE}},
+    {"EsquerdaSobreSequenciaComZwj",
+     "a" + FAMILIA + ESQUERDA + "X",
+     {"aX" + FAMILIA, 2, EFEITO_SEGUE}},
+    {"EsquerdaSobreLetraAcentuada", "e" + AGUDO + ESQUERDA + "x", {"xe" + AGUDO, 1, EFEITO_SEGUE}},
+    {"DireitaSobreLetraAcentuada",
+     "e" + AGUDO + INICIO + DIREITA + "x",
+     {"e" + AGUDO + "x", 4, EFEITO_SEGUE}},
+    {"DeleteDeLetraAcentuada", "e" + AGUDO + "b" + INICIO + APAGA, {"b", 0, EFEITO_SEGUE}},
+    {"ApagaBandeira", BRASIL + "\x7f", {"", 0, EFEITO_SEGUE}},
+    {"ApagaSegundaBandeira", BRASIL + PORTUGAL + "\x7f", {BRASIL, 8, EFEITO_SEGUE}},
+    {"ApagaEmojiComSeletor", "a" + CORACAO + "\x7f", {"a", 1, EFEITO_SEGUE}},
+    {"CtrlTDeLetraAcentuadaEEmojiComSeletor",
+     "e" + AGUDO + CORACAO + CTRL_T,
+     {CORACAO + "e" + AGUDO, 9, EFEITO_SEGUE}},
+    {"CtrlTDeBandeiraELetra", BRASIL + "a" + CTRL_T, {"a" + BRASIL, 9, EFEITO_SEGUE}},
+    {"AcentoPostoJuntaSeAoCaracter", "ab" + ESQUERDA + AGUDO, {"a" + AGUDO + "b", 3, EFEITO_SEGUE}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Grafemas, Editor, testing::ValuesIn(kCasosGrafemas), nome);
+
 TEST(EditorLinha, LinhaCheiaNaoPassaDoTamanho) {
   Linha l;
   linha_limpa(&l);

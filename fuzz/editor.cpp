@@ -71,22 +71,22 @@ bool mesma_linha(const Linha &a, const Linha &b) {
 
 // ---- the units of a line
 
-// Starts of the shown units of the line, in order, and its length at the end.
+// Starts of the user-perceived characters of the line, in order, and its
+// length at the end.
 int unidades(const Linha &l, int *inicios) {
   int n = 0, p = 0;
   while (p < l.tamanho) {
     inicios[n++] = p;
-    Unidade u;
-    unidade_em((const unsigned char *)l.texto + p, l.tamanho - p, 0, &u);
-    confere(u.bytes >= 1 && u.bytes <= l.tamanho - p);
-    p += u.bytes;
+    int bytes = grafema_em((const unsigned char *)l.texto + p, l.tamanho - p);
+    confere(bytes >= 1 && bytes <= l.tamanho - p);
+    p += bytes;
   }
   inicios[n] = l.tamanho;
   return n;
 }
 
 // The unit steps from the cursor (or, with `todas`, from every unit) agree
-// with the units as shown. Every unit costs a walk from the start of the line,
+// with the characters as shown. Every unit costs a walk from the start of the line,
 // so they are all checked only for the line the input ends with.
 void confere_linha(const Linha &l, bool todas) {
   confere(l.tamanho >= 0 && l.tamanho <= EDITOR_BYTES);
