@@ -144,29 +144,26 @@ TEST_F(TabelaVerdade, QuatroFatoresCabemNumaTela) {
   confere_lista_vazia();
 }
 
-TEST_F(TabelaVerdade, GradeDeNoveFatores) {
-  static char grade[GRADE_LINHAS][GRADE_COLUNAS];
-  memset(grade, '.', sizeof grade);
-  c = 9;
-  l = 512;
-  preenche_tabela(grade);
-  for (int r = 0; r < 512; r++)
-    for (int j = 0; j < 9; j++)
-      ASSERT_EQ(grade[r][j], telas::combinacao(r, 9)[j]) << "cell [" << r << "][" << j << "]";
-}
+// Each size of table, filled over a grid of dots: the cells of its factors
+// hold its combinations and no other cell is written.
+class Grade : public TabelaVerdade, public testing::WithParamInterface<int> {};
 
-TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
+TEST_P(Grade, CadaCombinacaoENadaAlemDelas) {
+  const int n = GetParam();
   static char grade[GRADE_LINHAS][GRADE_COLUNAS];
   memset(grade, '.', sizeof grade);
-  c = 3;
-  l = 8;
+  c = n;
+  l = 1 << n;
   preenche_tabela(grade);
+  EXPECT_EQ(i, 1 << n) << "the shared index is left at l";
   for (int r = 0; r < GRADE_LINHAS; r++)
     for (int j = 0; j < GRADE_COLUNAS; j++) {
-      char e = r < 8 && j < 3 ? telas::combinacao(r, 3)[j] : '.';
+      char e = r < (1 << n) && j < n ? telas::combinacao(r, n)[j] : '.';
       ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fatores, Grade, testing::Range(1, GRADE_COLUNAS + 1));
 
 struct Demais {
   const char *lista;
