@@ -90,6 +90,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   // its first combination, at the new size.
   double por_pagina = 0;
   int de_novo = 0;
+  int espera_no_fim = coluna_resultado & TABELA_ESPERA_NO_FIM;
   for (double primeira = 0; primeira == 0 || primeira < l; primeira += por_pagina) {
     int altura = linhas_da_tela();
     double cabem = linhas_por_pagina(altura);
@@ -105,6 +106,14 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (!cabe) {
       move_cursor(1, 5);
       escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
+      if (!espera_no_fim) break;
+      int virada = vira_pagina();
+      if (virada == PAGINA_DE_NOVO) {
+        de_novo = 1;
+        por_pagina = 0;
+        continue;
+      }
+      inteira = virada != 0;
       break;
     }
     if (com_valores) {
@@ -142,6 +151,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (ultima < l) {
       move_cursor(1, altura);
       escreve("Pressione uma tecla para continuar");
+    }
+    if (ultima < l || espera_no_fim) {
       int virada = vira_pagina();
       if (virada == PAGINA_DE_NOVO) {
         de_novo = 1;

@@ -44,5 +44,13 @@ enum { PAGINA_DE_NOVO = 2 };
 // when the sentence has no reading and no column shows it.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
 
-// The bits of tabela_verdade's `coluna_resultado`.
-enum { TABELA_RESULTADO = 1, TABELA_SUBFORMULAS = 2, TABELA_VEREDITO = 4 };
+// The bits of tabela_verdade's `coluna_resultado`. TABELA_ESPERA_NO_FIM: the
+// last page (or the notice for too many factors) is shown through
+// `vira_pagina` too, and drawn again at the new size after PAGINA_DE_NOVO; 1
+// from it ends the table.
+enum {
+  TABELA_RESULTADO = 1,
+  TABELA_SUBFORMULAS = 2,
+  TABELA_VEREDITO = 4,
+  TABELA_ESPERA_NO_FIM = 8
+};

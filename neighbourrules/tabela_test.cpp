@@ -126,6 +126,34 @@ TEST_F(TabelaVerdade, PaginasSeguemONovoTamanho) {
   confere_lista_vazia();
 }
 
+// Asked to, the table also shows its last page through the page turn, and
+// draws it again when the size changed meanwhile: on a screen too small for
+// it now, it goes on in pages.
+TEST_F(TabelaVerdade, UltimaPaginaTambemSegueONovoTamanho) {
+  strcpy(fator_dist, "abcdef");
+  c = 6;
+  l = 64;
+  strcpy(sentenca, "x");
+  novos_tamanhos = {{3, 8, 80}};
+  EXPECT_EQ(tabela_verdade(sentenca, TABELA_ESPERA_NO_FIM, vira_pagina), 1);
+  struct Vista {
+    int de, ate, altura;
+    bool aviso;
+  };
+  const Vista vistas[] = {
+      {0, 20, 25, true},  {20, 40, 25, true},
+      {40, 60, 25, true}, {60, 64, 25, false},  // the last page, shrunk to 8 rows while shown...
+      {60, 63, 8, true},                        // ...drawn again: 3 rows a page
+      {63, 64, 8, false},
+  };
+  ASSERT_EQ(paginas_vistas.size(), std::size(vistas));
+  for (size_t p = 0; p < std::size(vistas); p++)
+    EXPECT_EQ(paginas_vistas[p],
+              pagina_de_seis(vistas[p].de, vistas[p].ate, vistas[p].aviso, vistas[p].altura))
+        << "page turn " << p + 1;
+  confere_lista_vazia();
+}
+
 TEST_F(TabelaVerdade, PaginacaoInterrompidaEsvaziaALista) {
   viradas_permitidas = 1;  // the second page turn answers "stop"
   EXPECT_EQ(desenha("abcdef", 64), 0);

@@ -144,8 +144,15 @@ TEST(TamanhoB, RedimensionarNumaPaginaDaTabela) {
   ASSERT_TRUE(espera_tela(t, pagina(30, 55, 30), Modo::tecla));
   t.envia("k");
   ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b("ABCDEF", 55, 64), Modo::tecla));
+  // The last page too: on 10 rows its 9 combinations take two pages.
+  ASSERT_TRUE(t.redimensiona(10, 80));
+  ASSERT_TRUE(espera_tela(t, pagina(55, 60, 10), Modo::tecla));
   t.envia("k");
-  ASSERT_TRUE(espera_prompt(t, kVerumb));
+  ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b("ABCDEF", 60, 64), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(t.espera_texto("Digite a sentenca, Digite 'fim' para sair:", kPrazo))
+      << t.tela_texto();
+  ASSERT_TRUE(espera_modo(t, Modo::linha));
 }
 
 // Too small for design B's fixed positions: said on the row above the prompt,
