@@ -128,14 +128,25 @@ TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
 TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
+  // Each screen differs from the one before it, so that each is seen anew.
+  const std::vector<Frases> seguintes = {
+      {"a|b", p.desenho_a ? "AB" : "ab"}, {"b|a", p.desenho_a ? "BA" : "ba"}, frases(p)};
   std::string muitas = "b&\r";
+  for (const Frases &f : seguintes) muitas += f.aceita + "\r";
   while (muitas.size() < 84000) muitas += "a&b\r";
   t.envia(COLA + muitas + COLADO);
   t.envia("\x1b[15~");  // F5, one key
   ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
-  for (int n = 0; n < 3; n++) {
+  for (const Frases &f : seguintes) {
     t.envia("k");
-    ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores)) << "pasted sentence " << n + 2;
+    ASSERT_TRUE(espera_aceita(t, p, f.aceita, f.fatores)) << "(after its key: " << f.aceita << ")";
+    if (!p.desenho_a) {
+      // Design B shows the table after another key.
+      std::string maiusculas = f.fatores;
+      for (char &c : maiusculas) c = (char)(c - 'a' + 'A');
+      t.envia("k");
+      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(maiusculas, 0, 4), Modo::tecla));
+    }
   }
 }
 
