@@ -86,6 +86,8 @@ const Caso casos[] = {
     {"LongaDesconhecida", {"--bla"}, USO, 0, 0, "verum4l: opcao desconhecida: --bla"},
     {"LongaComValor", {"--help=1"}, USO, 0, 0, "verum4l: opcao desconhecida: --help=1"},
     {"LongaAbreviada", {"--res"}, USO, 0, 0, "verum4l: opcao desconhecida: --res"},
+    {"LongaComSobra", {"--resultadoX"}, USO, 0, 0, "verum4l: opcao desconhecida: --resultadoX"},
+    {"PosicaoComSobra", {"--posicaos"}, USO, 0, 0, "verum4l: opcao desconhecida: --posicaos"},
     {"Arquivo", {"lista.txt"}, USO, 0, 0, "verum4l: argumento inesperado: lista.txt"},
     {"ArquivoDepoisDeOpcao",
      {"-r", "lista.txt"},

@@ -16,14 +16,23 @@ namespace {
 
 unsigned char fila[1 << 16];
 unsigned char colado[1 << 16];
+unsigned char lote[1 << 16];  // per byte: the read it came in (a count that wraps)
+unsigned char lote_atual;
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
+
+// The most one read takes. A paste is kept in the queue up to LIMITE_COLADO;
+// the rest of it, up to its end, is let go, so that the room after it always
+// holds a read: the key the user presses behind a paste too long to keep can
+// still be read, and no part of the paste is ever taken for that key.
+const int BLOCO = 4096;
 
 // Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
 // after it. A mark cut between two reads is held back until the rest comes
 // (or until a pause shows it was none).
 const char INICIO_COLAGEM[] = "\x1b[200~", FIM_COLAGEM[] = "\x1b[201~";
 const int MARCA = 6;
+const int LIMITE_COLADO = (int)sizeof fila - BLOCO - MARCA;
 unsigned char retido[MARCA];
 int retidos;
 int em_colagem;
@@ -36,8 +45,10 @@ void entrega_esquece();
 void so_teclas_esquece();
 
 void guarda_na_fila(unsigned char b) {
+  if (em_colagem && fim >= LIMITE_COLADO) return;
   fila[fim] = b;
   colado[fim] = (unsigned char)em_colagem;
+  lote[fim] = lote_atual;
   fim++;
 }
 
@@ -54,6 +65,7 @@ void acrescenta(const unsigned char *p, int n) {
   if (terminal_teclado() != TECLADO_ENTRADA) {
     memcpy(fila + fim, p, n);
     memset(colado + fim, 0, n);
+    memset(lote + fim, lote_atual, n);
     fim += n;
     return;
   }
@@ -79,6 +91,7 @@ void compacta() {
   if (inicio == 0) return;
   memmove(fila, fila + inicio, fim - inicio);
   memmove(colado, colado + inicio, fim - inicio);
+  memmove(lote, lote + inicio, fim - inicio);
   fim -= inicio;
   ecoado = ecoado > inicio ? ecoado - inicio : 0;
   inicio = 0;
@@ -91,6 +104,7 @@ void entrada_inicia() {
   acabou = 0;
   retidos = 0;
   em_colagem = 0;
+  lote_atual = 0;
   ecoado = 0;
   linha_aberta = 0;
   entrega_esquece();
@@ -107,6 +121,7 @@ void entrada_tira(int de, int n) {
   } else {
     memmove(fila + p, fila + p + n, fim - p - n);
     memmove(colado + p, colado + p + n, fim - p - n);
+    memmove(lote + p, lote + p + n, fim - p - n);
     fim -= n;
   }
   if (inicio == fim) inicio = fim = 0;
@@ -123,11 +138,12 @@ int entrada_enche(int espera_ms) {
   int r = terminal_espera_leitura(0, espera_ms);
   if (r == ESPERA_TEMPO) {
     if (retidos == 0) return 0;
+    lote_atual++;
     solta_retidos();
     return 1;
   }
   if (r == ESPERA_EVENTO) return 2;
-  unsigned char bloco[4096];
+  unsigned char bloco[BLOCO];
   int livre = (int)sizeof fila - fim - MARCA;
   int n = terminal_le(0, bloco, livre < (int)sizeof bloco ? livre : (int)sizeof bloco);
   if (n < 0) console_erro_de_leitura(-n);
@@ -136,6 +152,7 @@ int entrada_enche(int espera_ms) {
     solta_retidos();
     return fim > inicio ? 1 : -1;
   }
+  lote_atual++;
   acrescenta(bloco, n);
   return 1;
 }
@@ -224,6 +241,23 @@ int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
+// The rest of the open line at once, when its line end has been read: what
+// entrada_byte would hand over byte by byte up to the line end (taken too),
+// each byte kept as guarda keeps it; the line is shown already (it is shown as
+// it is read). Returns 0, and takes nothing, when the line end is still to come.
+int resto_da_linha(char *destino, int tamanho, int *n, int *longa) {
+  if (!linha_aberta || inicio >= fim) return 0;
+  const unsigned char *q = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
+  if (q == nullptr) return 0;
+  int quebra = (int)(q - fila);
+  int corpo = quebra > inicio && fila[quebra - 1] == '\r' ? quebra - 1 : quebra;
+  for (int p = inicio; p < corpo; p++) guarda(destino, tamanho, n, longa, fila[p]);
+  inicio = quebra + 1;
+  linha_aberta = 0;
+  if (inicio == fim) inicio = fim = ecoado = 0;
+  return 1;
+}
+
 int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
   int longa = transbordou;
   int k = 0;
@@ -251,6 +285,7 @@ int le_linha(char *destino, int tamanho) {
   }
   while (b != '\n') {
     guarda(destino, tamanho, &n, &longa, b);
+    if (resto_da_linha(destino, tamanho, &n, &longa)) break;
     if (!entrada_byte(&b)) break;
   }
   destino[n] = 0;
@@ -303,7 +338,7 @@ int so_teclas_n;
 
 void so_teclas_esquece() { so_teclas_n = 0; }
 
-int espera_no_terminal_das_teclas() {
+int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
   int fd = terminal_fd_teclas();
   int completo = 0;
   for (;;) {
@@ -322,7 +357,10 @@ int espera_no_terminal_das_teclas() {
       completo = 1;
       continue;
     }
-    if (w == ESPERA_EVENTO) continue;
+    if (w == ESPERA_EVENTO) {
+      if (ate_tamanho_novo) return TECLA_TAMANHO_NOVO;
+      continue;
+    }
     int n = terminal_le(fd, so_teclas + so_teclas_n, (int)sizeof so_teclas - so_teclas_n);
     if (n <= 0) return 0;  // the terminal is gone: no more waits
     so_teclas_n += n;
@@ -330,21 +368,42 @@ int espera_no_terminal_das_teclas() {
   }
 }
 
-}  // namespace
+// The run of bytes at position `de` of the queue that came in one read and in
+// no marked paste: when it has the shape of a paste (see forma_de_colagem), it
+// becomes one, kept up to LIMITE_COLADO like any paste. Returns 1 then.
+int colagem_pela_forma(int de) {
+  int p = inicio + de, q = p;
+  while (q < fim && !colado[q] && lote[q] == lote[p]) q++;
+  if (!forma_de_colagem(fila + p, q - p)) return 0;
+  memset(colado + p, 1, q - p);
+  int corte = p > LIMITE_COLADO ? p : LIMITE_COLADO;
+  if (q > corte) entrada_tira(corte - inicio, q - corte);
+  return 1;
+}
 
-int espera_tecla() {
-  int teclado = terminal_teclado();
-  if (teclado == TECLADO_NENHUM) return 1;
-  if (teclado == TECLADO_SO_TECLAS) {
-    terminal_modo(MODO_TECLA);
-    return espera_no_terminal_das_teclas();
-  }
-  terminal_modo(MODO_TECLA);
-  int completo = 0, resultado = 1;
+// Where the first byte of the queue that belongs to no paste stands (the
+// queue's length when there is none).
+int depois_das_colagens() {
   for (;;) {
     Fila f = entrada_fila();
     int k = 0;
     while (k < f.n && f.colado[k]) k++;  // a paste waits for its prompts
+    if (k == f.n || !colagem_pela_forma(k)) return k;
+  }
+}
+
+int espera(int ate_tamanho_novo) {
+  int teclado = terminal_teclado();
+  if (teclado == TECLADO_NENHUM) return 1;
+  if (teclado == TECLADO_SO_TECLAS) {
+    terminal_modo(MODO_TECLA);
+    return espera_no_terminal_das_teclas(ate_tamanho_novo);
+  }
+  terminal_modo(MODO_TECLA);
+  int completo = 0, resultado = 1;
+  for (;;) {
+    int k = depois_das_colagens();
+    Fila f = entrada_fila();
     if (k < f.n) {
       int corrida = k;
       while (corrida < f.n && !f.colado[corrida]) corrida++;
@@ -361,10 +420,23 @@ int espera_tecla() {
       resultado = 0;
       break;
     }
-    // A paste that fills the whole queue: no key can be read behind it, so the
-    // wait ends and the pasted sentences are taken first.
-    if (w == 3) break;
+    if (w == 2 && ate_tamanho_novo) {
+      resultado = TECLA_TAMANHO_NOVO;
+      break;
+    }
+    // Full: a paste never fills the queue (see LIMITE_COLADO), so keys came
+    // after it, and whatever came of them is taken.
+    if (w == 3) {
+      if (k == f.n) break;  // (not reached: nothing to take, and no room to read)
+      completo = 1;
+    }
   }
   terminal_modo(MODO_SAIDA);
   return resultado;
 }
+
+}  // namespace
+
+int espera_tecla() { return espera(0); }
+
+int espera_tecla_ou_tamanho() { return espera(1); }

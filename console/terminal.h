@@ -25,9 +25,9 @@ enum {
                       // controlling terminal (standard output is a terminal)
 };
 
-// Finds the terminals, saves their settings, installs the signal flags and
-// blocks them, and puts the keyboard's terminal in the mode for output (no
-// echo, no line editing by the terminal). A signal ignored at start stays
+// Finds the terminals, saves their settings, installs the signal flags (never
+// blocked: each also wakes the wait that may be going on), and puts the keyboard's terminal in the
+// mode for output (no echo, no line editing by the terminal). A signal ignored at start stays
 // ignored. Returns one of TECLADO_*.
 int terminal_inicia();
 int terminal_teclado();    // what terminal_inicia found
@@ -91,8 +91,8 @@ int terminal_le(int fd, unsigned char *destino, int n);
 // are let in while a write may wait (on a pipe's or a terminal's reader), so
 // that they can end it, and are dealt with; an output that is full is waited for.
 int terminal_escreve(int fd, const char *p, int n);
-// Waits while the output is full and retries an interrupted write; signals stay
-// as they are (blocked, once the console started).
+// Waits while the output is full and retries an interrupted write; the flags
+// of the signals that came meanwhile are left for the next wait.
 int terminal_escreve_tudo(int fd, const char *p, int n);
 // Writes only what `fd` takes at once and never blocks (for the way out and for
 // control bytes that must not hang on a held terminal); returns the number of

@@ -27,10 +27,14 @@ int modo_posto = -1;  // what the terminal is in, as far as this program set it;
 int linha_com_cr;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
-sigset_t bloqueados;      // the signals this program handles
-sigset_t mascara_espera;  // the mask found at start, less the signals handled: the one used while
-                          // waiting
+sigset_t tratados;  // the signals this program handles: never blocked, so that they end any wait
 int sighup_ignorado;
+
+// A pipe each handler writes a byte to after setting its flag, which every
+// wait also waits on: a signal that comes after the flags were looked at and
+// before the wait began ends the wait all the same. Both ends non-blocking.
+int aviso[2] = {-1, -1};
+int primeiro_plano = 1;  // the keyboard's terminal is ours: looked at on start and on each SIGCONT
 
 volatile sig_atomic_t sinal_fatal;  // the first fatal signal that came
 volatile sig_atomic_t parar;        // SIGTSTP came
@@ -45,12 +49,37 @@ void (*morrer)(int, int);
 const char *seq_parar = "", *seq_voltar = "";
 int fd_sequencias = -1;
 
+void avisa() {
+  int erro = errno;
+  if (aviso[1] >= 0 && write(aviso[1], "", 1) < 0) {
+    // Full: a byte already waits to be read, which is all a wait needs.
+  }
+  errno = erro;
+}
+
 void ao_fatal(int sinal) {
   if (!sinal_fatal) sinal_fatal = sinal;
+  avisa();
 }
-void ao_parar(int) { parar = 1; }
-void ao_continuar(int) { continuou = 1; }
-void ao_redimensionar(int) { redimensionou = 1; }
+void ao_parar(int) {
+  parar = 1;
+  avisa();
+}
+void ao_continuar(int) {
+  continuou = 1;
+  avisa();
+}
+void ao_redimensionar(int) {
+  redimensionou = 1;
+  avisa();
+}
+
+// The bytes of the signals that came, taken out of the pipe.
+void esvazia_aviso() {
+  char lixo[64];
+  while (read(aviso[0], lixo, sizeof lixo) > 0) {
+  }
+}
 
 // Sets the action of `sinal` (a handler, or SIG_DFL), the one before it into
 // `*antes` when given. No SA_RESTART: a signal ends the wait it came in.
@@ -127,10 +156,6 @@ void age_por_padrao(int sinal, int grupo, struct sigaction *antes) {
 void para(int sinal, int grupo) {
   struct sigaction antes;
   age_por_padrao(sinal, grupo, &antes);  // stopped until SIGCONT, whose flag the next wait takes
-  sigset_t so;
-  sigemptyset(&so);
-  sigaddset(&so, sinal);
-  if (sigismember(&bloqueados, sinal)) sigprocmask(SIG_BLOCK, &so, nullptr);
   sigaction(sinal, &antes, nullptr);
 }
 
@@ -158,7 +183,10 @@ int trata_sinais(int pode_redesenhar) {
     if (continuou) {
       continuou = 0;
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
-      if (fd_teclas >= 0 && em_primeiro_plano(fd_teclas)) {
+      // The shell gives the terminal back, or not (bg), before it continues
+      // the job: the one time the foreground is looked at again.
+      primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+      if (fd_teclas >= 0 && primeiro_plano) {
         if (fd_sequencias >= 0)
           terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
         aplica();
@@ -192,12 +220,10 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   long limite = espera_ms >= 0 ? agora_ms() + espera_ms : 0;
   for (;;) {
     if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
-    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !em_primeiro_plano(fd)) {
-      // Signals that came meanwhile (a `kill` of the background job) are taken
-      // first; then reading from the background stops, as the terminal would
-      // stop a read.
-      struct timespec zero = {0, 0};
-      if (ppoll(nullptr, 0, &zero, &mascara_espera) < 0 && errno == EINTR) continue;
+    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !primeiro_plano) {
+      // Reading from the background stops, as the terminal would stop a read;
+      // a signal that came meanwhile (a `kill` of the background job) first.
+      if (sinal_fatal) continue;
       para(SIGTTIN, 1);
       continue;
     }
@@ -210,13 +236,17 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       resta.tv_nsec = (ms % 1000) * 1000000L;
       prazo = &resta;
     }
-    struct pollfd p = {fd, eventos, 0};
-    int r = ppoll(&p, 1, prazo, &mascara_espera);
+    struct pollfd p[2] = {{fd, eventos, 0}, {aviso[0], POLLIN, 0}};
+    int r = ppoll(p, aviso[0] >= 0 ? 2 : 1, prazo, nullptr);
     if (r < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       return ESPERA_PRONTO;  // the call that follows will tell what is wrong
     }
     if (r == 0) return ESPERA_TEMPO;
+    if (aviso[0] >= 0 && p[1].revents) {
+      esvazia_aviso();
+      continue;  // the flags first
+    }
     return ESPERA_PRONTO;
   }
 }
@@ -235,14 +265,10 @@ int escreve(int fd, const char *p, int n, int modo) {
       // No more than a pipe takes whole once it says it has room.
       if (resta > 4096) resta = 4096;
     }
-    // The output lets the signals in while a write may wait (on a pipe's or a
-    // terminal's reader), so that they can end it; a file's write does not wait.
-    int deixa = modo == ESCRITA_SAIDA && !(fd == 1 && saida_arquivo);
-    sigset_t antes;
-    if (deixa) sigprocmask(SIG_SETMASK, &mascara_espera, &antes);
+    // A signal ends a write that waits (on a pipe's or a terminal's reader):
+    // none is blocked, and none restarts the call.
     ssize_t w = write(fd, p + feitos, (size_t)resta);
     int erro = errno;
-    if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
     if (w > 0) {
       feitos += (int)w;
       if (modo == ESCRITA_SAIDA) trata_sinais(0);
@@ -327,19 +353,29 @@ int terminal_inicia() {
   if (fd_saida >= 0 && tcgetattr(fd_saida, &saida) == 0)
     linha_com_cr = !((saida.c_oflag & OPOST) && (saida.c_oflag & ONLCR));
 
-  sigemptyset(&bloqueados);
+  if (aviso[0] < 0) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+      // Above 2, like the terminals: a standard stream closed at start stays closed.
+      for (int k = 0; k < 2; k++) {
+        aviso[k] = fds[k] > 2 ? fds[k] : fcntl(fds[k], F_DUPFD_CLOEXEC, 3);
+        if (fds[k] <= 2) close(fds[k]);
+      }
+    }
+  }
+  sigemptyset(&tratados);
   for (int sinal : fatais)
-    if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&bloqueados, sinal);
-  sighup_ignorado = !sigismember(&bloqueados, SIGHUP);
-  if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&bloqueados, SIGTSTP);
+    if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&tratados, sinal);
+  sighup_ignorado = !sigismember(&tratados, SIGHUP);
+  if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&tratados, SIGTSTP);
   instala(SIGCONT, ao_continuar);
-  sigaddset(&bloqueados, SIGCONT);
+  sigaddset(&tratados, SIGCONT);
   instala(SIGWINCH, ao_redimensionar);
-  sigaddset(&bloqueados, SIGWINCH);
-  // While waiting, everything this program handles gets through.
-  sigprocmask(SIG_BLOCK, &bloqueados, &mascara_espera);
-  const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
-  for (int s : tratados) sigdelset(&mascara_espera, s);
+  sigaddset(&tratados, SIGWINCH);
+  // Everything this program handles gets through, whatever the mask found
+  // at start: the flags are looked at before every wait and the pipe ends it.
+  sigprocmask(SIG_UNBLOCK, &tratados, nullptr);
+  primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
 
   if (fd_teclas >= 0) {
     monta_modos();

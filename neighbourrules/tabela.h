@@ -1,6 +1,8 @@
 // The truth table of design B, drawn at screen positions.
 #pragma once
 
+#include "comum/leitura.h"
+
 // The grid holds a table of up to GRADE_COLUNAS factors, one row per combination.
 constexpr int GRADE_COLUNAS = 9, GRADE_LINHAS = 1 << GRADE_COLUNAS;
 
@@ -12,16 +14,37 @@ int linhas_por_pagina(int linhas);
 // column j is blocks of 2^(c-1-j) V then as many F.
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]);
 
+// Draws combinations primeira to primeira + quantas - 1 of `tabela` (c
+// columns) on screen rows 5 on: the cell of factor j at column 2j + 2 and, with
+// `leitura`, the sentence's value at column 2c + 3. Leaves the cursor after the
+// last value drawn and `i` at the row after the last.
+// desenha_por_celula: a cursor move and a character per cell, column by
+// column, then the values; a move that falls outside the screen is ignored.
+// desenha_combinacoes: the same screen where every row fits it, the rows
+// written as one text from column 1 of row 5, line breaks between them, the
+// blanks before and between their values written too; otherwise
+// desenha_por_celula.
+void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                        const Leitura *leitura);
+void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                         const Leitura *leitura);
+
 // Called between two pages of a long table, once the page is drawn: shows it
-// to the user (waits for a key). Returns 0 to stop the table there.
+// to the user (waits for a key). Returns 0 to stop the table there, 1 to go on
+// to the next page, PAGINA_DE_NOVO when the screen changed size meanwhile: the
+// page is then drawn again at the new size.
 typedef int (*vira_pagina_fn)();
+enum { PAGINA_DE_NOVO = 2 };
 
 // Draws the table of fator_dist (c columns, l rows) on the cleared screen: the
 // title at (1, 1), the factors in upper case on row 3 at columns 2, 4, 6, ...,
 // the combinations from row 5 on under their letters. A table of more rows
 // than a page of the screen holds (see linhas_por_pagina) is drawn in pages,
 // each with "Pressione uma tecla para continuar" on the screen's last row and
-// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors
+// `vira_pagina` called after it, but the last. The screen's height is read
+// for each page; after PAGINA_DE_NOVO the page is drawn again from its first
+// combination, holding as many as fit then, and the pages that follow go on
+// from the first combination not yet shown. More than GRADE_COLUNAS factors
 // get a notice at (1, 5) instead of rows. Empties fator_dist at the end,
 // however it ends. Returns 1, or 0 when `vira_pagina` stopped it.
 // With `coluna_resultado` 1 (-r) and at most GRADE_COLUNAS factors, every page
@@ -38,5 +61,13 @@ typedef int (*vira_pagina_fn)();
 // when the sentence has no reading and no column shows it.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
 
-// The bits of tabela_verdade's `coluna_resultado`.
-enum { TABELA_RESULTADO = 1, TABELA_SUBFORMULAS = 2, TABELA_VEREDITO = 4 };
+// The bits of tabela_verdade's `coluna_resultado`. TABELA_ESPERA_NO_FIM: the
+// last page (or the notice for too many factors) is shown through
+// `vira_pagina` too, and drawn again at the new size after PAGINA_DE_NOVO; 1
+// from it ends the table.
+enum {
+  TABELA_RESULTADO = 1,
+  TABELA_SUBFORMULAS = 2,
+  TABELA_VEREDITO = 4,
+  TABELA_ESPERA_NO_FIM = 8
+};

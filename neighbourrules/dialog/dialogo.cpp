@@ -16,22 +16,47 @@ namespace {
 // column 1 and is 53 columns long; the counts end on row 16.
 const int COLUNAS_MINIMAS = 53, LINHAS_MINIMAS = 16;
 
+// The legend: each text at its column and row.
+struct LinhaDaLegenda {
+  int coluna, linha;
+  const char *texto;
+};
+const LinhaDaLegenda legenda_linhas[] = {
+    {15, 1, "Tabela de conectivos e significados"},
+    {20, 2, "Conectivos       Simbolos"},
+    {24, 4, "E                &"},
+    {24, 5, "OU               |"},
+    {24, 6, "IMPLICA          >"},
+    {24, 7, "EQUIVALENCIA     ="},
+    {24, 8, "NEGACAO          !"},
+};
+
+// The same rows as one text from (1, 1): blanks before each row's text, line
+// breaks down to the next row. Made once.
+const char *legenda_inteira() {
+  static char texto[512];
+  if (texto[0] == 0) {
+    int n = 0, linha = 1;
+    for (const LinhaDaLegenda &l : legenda_linhas) {
+      for (; linha < l.linha; linha++) texto[n++] = '\n';
+      for (int k = 1; k < l.coluna; k++) texto[n++] = ' ';
+      for (const char *t = l.texto; *t; t++) texto[n++] = *t;
+    }
+    texto[n] = 0;
+  }
+  return texto;
+}
+
 void legenda() {
-  move_cursor(15, 1);
-  escreve("Tabela de conectivos e significados");
-  move_cursor(20, 2);
-  escreve("Conectivos       Simbolos");
-  move_cursor(24, 4);
-  escreve("E                &");
-  move_cursor(24, 5);
-  escreve("OU               |");
-  move_cursor(24, 6);
-  escreve("IMPLICA          >");
-  move_cursor(24, 7);
-  escreve("EQUIVALENCIA     =");
-  move_cursor(24, 8);
-  escreve("NEGACAO          !");
-  if (linhas_da_tela() < LINHAS_MINIMAS || colunas_da_tela() < COLUNAS_MINIMAS) {
+  if (linhas_da_tela() >= LINHAS_MINIMAS && colunas_da_tela() >= COLUNAS_MINIMAS) {
+    // Every row fits its row: the same screen as a move and a text per row.
+    move_cursor(1, 1);
+    escreve("%s", legenda_inteira());
+  } else {
+    for (const LinhaDaLegenda &l : legenda_linhas) {
+      move_cursor(l.coluna, l.linha);
+      escreve("%s", l.texto);
+    }
     // The fixed positions do not all fit: say so on the blank row above the prompt.
     move_cursor(1, linhas_da_tela() < 9 ? linhas_da_tela() : 9);
     escreve("Terminal pequeno: use ao menos %ix%i", COLUNAS_MINIMAS, LINHAS_MINIMAS);
@@ -48,6 +73,13 @@ void mostra_parada(const Parada *parada) {
   if (parada->regra != PARADA_NENHUMA) mostra_lugar(sentenca, tam_sentenca, parada->lugar);
 }
 
+// A page of the table is shown until a key, or until the terminal's size
+// changes: then the table draws the page again at the new size.
+int vira_pagina() {
+  int r = espera_tecla_ou_tamanho();
+  return r == TECLA_TAMANHO_NOVO ? PAGINA_DE_NOVO : r;
+}
+
 // Under the counts, for a valid sentence with no reading: the sentence again
 // and a caret where its reading fails (the table shows the notice).
 void mostra_falha_da_leitura() {
@@ -62,6 +94,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
   if (opcoes->formato != FORMATO_NENHUM) return verumb_filtro(opcoes);
   console_inicia();
   for (;;) {
+    int esperou = 0;  // the table's last page took the key after it
     limpa_tela();
     legenda();
     int lido = le_linha(sentenca, sizeof sentenca);
@@ -81,13 +114,17 @@ int verumb_dialogo(const Opcoes *opcoes) {
       if (mostra && opcoes->posicao && c <= GRADE_COLUNAS) mostra_falha_da_leitura();
       if (!espera_tecla()) break;
       limpa_tela();
-      if (!tabela_verdade(sentenca, mostra, espera_tecla)) break;
+      // The key after the table is awaited by the table itself, so that its
+      // last page, too, follows the terminal's size. (No valid sentence passes
+      // the exit test below, so the order of the two does not show.)
+      if (!tabela_verdade(sentenca, mostra | TABELA_ESPERA_NO_FIM, vira_pagina)) break;
+      esperou = 1;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
       if (opcoes->posicao) mostra_parada(&parada);
     }
     if (sentenca[0] == 'f' && sentenca[1] == 'i' && sentenca[2] == 'm') break;
-    if (!espera_tecla()) break;
+    if (!esperou && !espera_tecla()) break;
   }
   console_termina();
   return 0;
