@@ -3,7 +3,8 @@
 #   ./run.sh [verum4|verum4l|verum1|verumb] [OPTION...]     (verum4l when none is given)
 # Installs the compiler and cmake when missing (as root, or through sudo).
 set -eu
-cd "$(dirname "$0")"
+# Its own folder, also when started through a symbolic link.
+cd "$(dirname "$(readlink -f "$0")")"
 . packaging/dependencias.sh
 programa=${1:-verum4l}
 case "$programa" in
