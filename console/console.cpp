@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "console/entrada.h"
+#include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
 #include "console/teclado.h"
@@ -18,7 +19,9 @@ int iniciado, terminado;
 volatile int morrendo;
 int colagem_ligada;  // bracketed paste turned on, and on which terminal
 int fd_colagem = -1;
-const char *nome_programa = "";  // for messages: the last component of argv[0]
+// For messages: the last component of argv[0], in the safe form of shown text
+// (a name holding an escape sequence must not act on the terminal).
+char nome_programa[256];
 
 void escreve_erro(const char *a, const char *b, const char *c) {
   const char *partes[] = {nome_programa, a, b, c, "\n"};
@@ -67,7 +70,18 @@ void colagem(const char *seq, int n) {
 void console_nome_programa(const char *argv0) {
   if (!argv0) return;
   const char *barra = strrchr(argv0, '/');
-  nome_programa = barra ? barra + 1 : argv0;
+  const unsigned char *p = (const unsigned char *)(barra ? barra + 1 : argv0);
+  int n = (int)strlen((const char *)p), usado = 0;
+  while (n > 0) {
+    Unidade u;
+    unidade_em(p, n, 0, &u);
+    if (usado + u.tamanho_mostra >= (int)sizeof nome_programa) break;
+    memcpy(nome_programa + usado, u.mostra, u.tamanho_mostra);
+    usado += u.tamanho_mostra;
+    p += u.bytes;
+    n -= u.bytes;
+  }
+  nome_programa[usado] = 0;
 }
 
 void console_inicia() {
