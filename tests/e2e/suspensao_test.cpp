@@ -191,7 +191,14 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
     ASSERT_TRUE(vai_a_espera_tecla(t, p));
   }
   t.envia("\x1a");
-  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+  // Stopped, and the shell has seen it (it says so before its prompt): a `bg`
+  // before that finds no stopped job.
+  ASSERT_TRUE(t.espera(
+      [&] {
+        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+               shell_pronto(t);
+      },
+      kPrazo))
       << "not stopped; screen:\n"
       << t.tela_texto();
   t.envia("bg\n");
