@@ -77,7 +77,13 @@ int ignorado(int sinal) {
   return sigaction(sinal, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
 }
 
-int em_primeiro_plano(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+// A terminal that is not the controlling terminal of this session (tcgetpgrp
+// fails with ENOTTY: started by setsid, say) has no job control for this
+// program: nothing can put it in the background there.
+int em_primeiro_plano(int fd) {
+  pid_t grupo = tcgetpgrp(fd);
+  return grupo == getpgrp() || (grupo < 0 && errno == ENOTTY);
+}
 
 // No process of the group has a parent in another group of the same session,
 // so no shell can resume it after a stop: the kernel discards stops sent by the
@@ -198,8 +204,12 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       // stop a read.
       struct timespec zero = {0, 0};
       if (ppoll(nullptr, 0, &zero, &mascara_espera) < 0 && errno == EINTR) continue;
-      para(SIGTTIN, 1);
-      continue;
+      // An orphaned group cannot be stopped (the kernel throws the stop
+      // away): the read that follows fails instead.
+      if (!grupo_orfao()) {
+        para(SIGTTIN, 1);
+        continue;
+      }
     }
     if ((eventos & POLLIN) && fd == fd_teclas) aplica();
     struct timespec resta, *prazo = nullptr;

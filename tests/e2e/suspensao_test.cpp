@@ -248,6 +248,57 @@ TEST_P(GrupoOrfao, CtrlZNaoMudaAEspera) {
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, GrupoOrfao, testing::ValuesIn(desenhos()), nome_do_programa);
 
+// Started in a session of its own (`setsid`, as here: a child of the
+// terminal's session leader that calls setsid before the exec), the program's
+// terminal is not its controlling terminal: there is no job control, and it
+// works there as on any other terminal (modes set and given back, the editor,
+// the key wait), using no CPU while it waits.
+
+void em_outra_sessao() {
+  pid_t filho = fork();
+  if (filho < 0) _exit(126);
+  if (filho == 0) {
+    setsid();
+    return;  // the exec of the program follows
+  }
+  int status = 0;
+  while (waitpid(filho, &status, 0) < 0 && errno == EINTR) {
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+class SemTerminalDeControle : public testing::TestWithParam<Programa> {};
+
+TEST_P(SemTerminalDeControle, FuncionaSemControleDeJobs) {
+  const Programa &p = GetParam();
+  TerminalTeste t;
+  t.antes_do_exec(em_outra_sessao);
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  pid_t prog = 0;
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  ASSERT_TRUE(espera_prompt(t, p));
+  Processo antes;
+  ASSERT_TRUE(le_processo(prog, &antes));
+  t.envia("a&");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
+  t.envia("b\r");
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
+  Processo depois;
+  ASSERT_TRUE(le_processo(prog, &depois));
+  EXPECT_LT(depois.tiques - antes.tiques, 50) << "CPU time spent while waiting";
+  t.envia("x");
+  if (!p.desenho_a) {
+    ASSERT_TRUE(espera_modo(t, Modo::tecla));  // the table, after the counts
+    t.envia("x");
+  }
+  ASSERT_TRUE(espera_prompt(t, p));
+  t.envia("fim\r");
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SemTerminalDeControle, testing::ValuesIn(desenhos()),
+                         nome_do_programa);
+
 // Stopped and continued from outside (SIGSTOP, which cannot be caught, then
 // SIGCONT) while a line is half typed: the screen and the mode are right after
 // it, and the line is whole.
