@@ -332,6 +332,10 @@ int terminal_inicia() {
       close(fd);
     }
   }
+  // Started in the background: nothing is drawn and no setting changed until
+  // the program is in the foreground. It stops as a read of the terminal would
+  // stop it (unless nobody could resume it), and goes on once in front.
+  while (fd_teclas >= 0 && !em_primeiro_plano(fd_teclas) && !grupo_orfao()) para(SIGTTIN, 1);
   struct termios saida;
   int fd_saida = saida_tty ? 1 : fd_eco;
   if (fd_saida >= 0 && tcgetattr(fd_saida, &saida) == 0)

@@ -248,6 +248,43 @@ TEST_P(GrupoOrfao, CtrlZNaoMudaAEspera) {
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, GrupoOrfao, testing::ValuesIn(desenhos()), nome_do_programa);
 
+// Started in the background (`prog &`), a program draws nothing and changes
+// no terminal setting: it stops (as a read of the terminal would stop it)
+// before any of that, and once brought to the foreground it draws its first
+// screen and goes on as usual.
+class NoFundo : public Suspensao {};
+
+TEST_P(NoFundo, NaoDesenhaAteOPrimeiroPlano) {
+  const Programa &p = std::get<0>(GetParam());
+  t.bombeia(0);
+  const size_t inicio = t.bruto().size();
+  struct termios antes;
+  ASSERT_TRUE(t.modo(&antes));
+  t.envia(programa(p.nome) + " &\n");
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+      << "the background job did not stop; screen:\n"
+      << t.tela_texto();
+  // Nothing of the program's reached the terminal: no clear, no text, no mode.
+  const std::string depois = t.bruto().substr(inicio);
+  EXPECT_EQ(depois.find("\x1b[2J"), std::string::npos) << "the screen was cleared";
+  EXPECT_EQ(depois.find("\x1b[?2004h\x1b[H"), std::string::npos);
+  EXPECT_EQ(t.tela_texto().find(p.desenho_a ? "Informe" : "Legenda"), std::string::npos)
+      << t.tela_texto();
+  struct termios agora;
+  ASSERT_TRUE(t.modo(&agora));
+  EXPECT_TRUE(esperas::mesmo_modo(antes, agora)) << "(while in the background)";
+
+  t.envia("fg\n");
+  ASSERT_TRUE(espera_prompt(t, p)) << "(the first screen, once in the foreground)";
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, NoFundo,
+                         testing::Combine(testing::ValuesIn(desenhos()), testing::Values(NO_PROMPT),
+                                          testing::Values(kShells[0])),
+                         nome_shell);
+
 // Started in a session of its own (`setsid`, as here: a child of the
 // terminal's session leader that calls setsid before the exec), the program's
 // terminal is not its controlling terminal: there is no job control, and it
