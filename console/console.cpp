@@ -100,7 +100,11 @@ void console_inicia() {
   if (destino == SAIDA_TERMINAL) saida_terminal(linhas, colunas, terminal_linha_com_cr());
   saida_escritor(terminal_escreve);
   terminal_ganchos(redesenha, console_morre);
-  if (teclado == TECLADO_ENTRADA && (destino == SAIDA_TERMINAL || terminal_fd_eco() >= 0)) {
+  // Keys from a terminal: bracketed paste on there, so that a paste is told
+  // from typed keys (also when the sentences come from a file and only the
+  // key waits read that terminal).
+  if ((teclado == TECLADO_ENTRADA && (destino == SAIDA_TERMINAL || terminal_fd_eco() >= 0)) ||
+      (teclado == TECLADO_SO_TECLAS && destino == SAIDA_TERMINAL)) {
     colagem_ligada = 1;
     fd_colagem = destino == SAIDA_TERMINAL ? -1 : terminal_fd_eco();
     colagem(COLAGEM_LIGA, sizeof COLAGEM_LIGA - 1);
