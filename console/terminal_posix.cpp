@@ -104,6 +104,9 @@ void monta_modos() {
   base.c_iflag &= ~(tcflag_t)(ICRNL | INLCR | IGNCR);
   base.c_cc[VMIN] = 1;
   base.c_cc[VTIME] = 0;
+  // A signal character (Ctrl-Z above all) must not throw away output already
+  // written and not yet shown: a stopped table goes on where it was.
+  base.c_lflag |= NOFLSH;
   modos[MODO_SAIDA] = base;
   modos[MODO_TECLA] = base;
   modos[MODO_TECLA].c_iflag &= ~(tcflag_t)(IXON | IXOFF);

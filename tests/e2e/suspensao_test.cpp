@@ -9,6 +9,7 @@
 //   nothing;
 // - a signal whose handler does not restart reads (SIGCONT, sent while the
 //   program runs) interrupts the line read or the key wait: the wait goes on.
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <string>
@@ -282,6 +283,59 @@ TEST_P(NoFundo, NaoDesenhaAteOPrimeiroPlano) {
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, NoFundo,
                          testing::Combine(testing::ValuesIn(desenhos()), testing::Values(NO_PROMPT),
+                                          testing::Values(kShells[0])),
+                         nome_shell);
+
+// Ctrl-Z while the terminal has not yet shown a long table the program wrote
+// (it waits for its key, the table still unread in the terminal's queue): the
+// table is not thrown away with the stop, and after `fg` every combination has
+// reached the terminal, in order (its scrollback has them all), before the
+// screen is drawn again.
+class TabelaNaoLida : public Suspensao {};
+
+TEST_P(TabelaNaoLida, CtrlZNaoPerdeLinhas) {
+  const Programa &p = std::get<0>(GetParam());
+  t.envia(programa(p.nome) + "\n");
+  ASSERT_TRUE(espera_prompt(t, p));
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  t.bombeia(0);
+  const size_t inicio = t.bruto().size();
+  t.envia("A&B&C&D&E&F&G&H&I&J\r");
+  // The answer written, not read: the program reaches its key wait.
+  bool na_tecla = false;
+  for (int k = 0; k < kPrazo / 5 && !na_tecla; k++) {
+    na_tecla = esperas::no_modo(t, Modo::tecla);
+    if (!na_tecla) poll(nullptr, 0, 5);
+  }
+  ASSERT_TRUE(na_tecla) << "no key wait after the table";
+  t.envia("\x1a");
+  ASSERT_TRUE(t.espera(
+      [&] {
+        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+               shell_pronto(t);
+      },
+      kPrazo))
+      << "not stopped; screen:\n"
+      << t.tela_texto();
+  t.envia("fg\n");
+  ASSERT_TRUE(t.espera([&] { return esperas::no_modo(t, Modo::tecla); }, kPrazo));
+  ASSERT_TRUE(t.espera_texto("FFFFFFFFFF"));
+  const std::string escrito = t.bruto().substr(inicio);
+  size_t onde = 0;
+  for (int r = 0; r < 1024; r++) {
+    std::string linha;
+    for (int b = 9; b >= 0; b--) linha += (r >> b) & 1 ? 'F' : 'V';
+    size_t achado = escrito.find(linha, onde);
+    ASSERT_NE(achado, std::string::npos)
+        << "combination " << r + 1 << " (" << linha << ") never reached the terminal";
+    onde = achado + linha.size();
+  }
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesenhoA, TabelaNaoLida,
+                         testing::Combine(testing::Values(kVerum4l), testing::Values(NO_PROMPT),
                                           testing::Values(kShells[0])),
                          nome_shell);
 
