@@ -15,7 +15,7 @@ namespace {
 
 const char COLAGEM_LIGA[] = "\x1b[?2004h", COLAGEM_DESLIGA[] = "\x1b[?2004l";
 
-int iniciado, terminado;
+int iniciado, terminando, terminado;  // terminado: the terminal given back at the end
 volatile int morrendo;
 int colagem_ligada;  // bracketed paste turned on, and on which terminal
 int fd_colagem = -1;
@@ -26,7 +26,7 @@ char nome_programa[256];
 void escreve_erro(const char *a, const char *b, const char *c) {
   const char *partes[] = {nome_programa, a, b, c, "\n"};
   for (const char *p : partes)
-    if (terminal_escreve_tudo(2, p, (int)strlen(p)) < 0) return;
+    if (terminal_escreve(2, p, (int)strlen(p)) < 0) return;
 }
 
 // Standard output refused a write (closed pipe with SIGPIPE ignored, full disk):
@@ -65,6 +65,14 @@ void colagem(const char *seq, int n) {
   terminal_escreve_sem_esperar(fd_colagem, seq, n);
 }
 
+// On the way out, bracketed paste goes off before anything else (what the
+// output still holds is written after it), within a short wait.
+void colagem_desliga_ao_morrer() {
+  if (!colagem_ligada) return;
+  terminal_escreve_na_saida(fd_colagem < 0 ? 1 : fd_colagem, COLAGEM_DESLIGA,
+                            sizeof COLAGEM_DESLIGA - 1);
+}
+
 }  // namespace
 
 void console_nome_programa(const char *argv0) {
@@ -88,7 +96,7 @@ void console_inicia() {
   if (iniciado && !terminado) return;
   int primeira_vez = !iniciado;
   iniciado = 1;
-  terminado = 0;
+  terminando = terminado = 0;
   colagem_ligada = 0;
   fd_colagem = -1;
   entrada_inicia();
@@ -114,25 +122,29 @@ void console_inicia() {
 }
 
 void console_termina() {
-  if (!iniciado || terminado) return;
-  terminado = 1;
+  if (!iniciado || terminando || terminado) return;
+  // Finished only once the terminal is given back: a fatal signal during the
+  // last writes takes the way out, which gives it back.
+  terminando = 1;
   saida_termina_linha();
   colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
   saida_final();
   terminal_restaura();
+  terminado = 1;
 }
 
 void console_morre(int sinal, int status) {
   if (!morrendo) {
     morrendo = 1;
     if (iniciado && !terminado) {
-      terminado = 1;
-      if (terminal_em_primeiro_plano()) {
-        saida_termina_linha();
-        colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
+      int primeiro_plano = terminal_em_primeiro_plano();
+      if (primeiro_plano) {
+        colagem_desliga_ao_morrer();
+        if (!terminal_saida_cortada()) saida_termina_linha();
       }
-      saida_final_sem_esperar();
+      if (primeiro_plano || saida_destino() != SAIDA_TERMINAL) saida_final_ao_morrer();
       terminal_restaura();
+      terminado = 1;
     }
   }
   terminal_sai(sinal, status);

@@ -45,6 +45,15 @@ void (*morrer)(int, int);
 const char *seq_parar = "", *seq_voltar = "";
 int fd_sequencias = -1;
 
+int escrevendo;       // a write of the output is under way (terminal_escreve)
+int voltar_pendente;  // the resume sequence waits for the end of that write
+int saida_cortada;    // the way out left a write of standard output unfinished
+
+// How long the way out waits for a reader: for the rest of a write that a
+// fatal signal cut, and for each write of the way out itself. A stop waits
+// less for the rest of a write before it sends its own bytes.
+const int ESPERA_CORTE_MS = 1000, ESPERA_SAIDA_MS = 500, ESPERA_PARADA_MS = 200;
+
 void ao_fatal(int sinal) {
   if (!sinal_fatal) sinal_fatal = sinal;
 }
@@ -91,6 +100,65 @@ int em_primeiro_plano(int fd) {
 int grupo_orfao() {
   pid_t pai = getppid();
   return getsid(pai) != getsid(0) || getpgid(pai) == getpgrp();
+}
+
+long agora_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+// Writes p[0, n) to `fd` until the monotonic clock passes `limite` (ms), and
+// never past it: each write is made without blocking, once `fd` has room, in
+// pieces no larger than a pipe takes whole then, each ending on a line end
+// when it holds one, so that a cut falls between lines. Signals stay as they
+// are. Returns the number of bytes written.
+int escreve_ate(int fd, const char *p, int n, long limite) {
+  int feitos = 0;
+  int flags = fcntl(fd, F_GETFL);
+  int sem_bloquear = flags >= 0 && !(flags & O_NONBLOCK);
+  while (feitos < n) {
+    long ms = limite - agora_ms();
+    struct pollfd q = {fd, POLLOUT, 0};
+    int r = poll(&q, 1, ms > 0 ? (int)ms : 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 1) break;
+    int resta = n - feitos;
+    if (resta > 4096) resta = 4096;
+    if (feitos + resta < n) {
+      int k = resta;
+      while (k > 0 && p[feitos + k - 1] != '\n') k--;
+      if (k > 0) resta = k;
+    }
+    // Non-blocking for this write only: the descriptor is shared with others.
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    int erro = errno;
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags);
+    if (w > 0) {
+      feitos += (int)w;
+      continue;
+    }
+    if (w < 0 && (erro == EINTR || erro == EAGAIN || erro == EWOULDBLOCK)) continue;
+    break;
+  }
+  return feitos;
+}
+
+// Lets in the signals that came and are held (blocked) now: a wait that found
+// its descriptor ready returns without taking them, so with input that is
+// always ready and output that never waits they would never be taken.
+// Returns 1 when some came in (their flags are set).
+int toma_pendentes() {
+  sigset_t pendentes;
+  if (sigpending(&pendentes) != 0) return 0;
+  int algum = 0;
+  const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
+  for (int s : tratados) algum |= sigismember(&pendentes, s) == 1;
+  if (!algum) return 0;
+  struct timespec zero = {0, 0};
+  ppoll(nullptr, 0, &zero, &mascara_espera);  // the handlers run here
+  return 1;
 }
 
 void aplica() {
@@ -168,7 +236,10 @@ int trata_sinais(int pode_redesenhar) {
       continuou = 0;
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
       if (fd_teclas >= 0 && em_primeiro_plano(fd_teclas)) {
-        if (fd_sequencias >= 0)
+        // Not inside a write cut by the stop: its rest goes first.
+        if (escrevendo)
+          voltar_pendente = 1;
+        else if (fd_sequencias >= 0)
           terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
         aplica();
         redesenhar_tudo = 1;
@@ -188,12 +259,6 @@ int trata_sinais(int pode_redesenhar) {
     if (redesenhar) refeita = redesenhar(retomado);
   }
   return refeita;
-}
-
-long agora_ms() {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
 }
 
 // Waits for `eventos` on `fd`; see terminal_espera_leitura.
@@ -230,6 +295,7 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       return ESPERA_PRONTO;  // the call that follows will tell what is wrong
     }
     if (r == 0) return ESPERA_TEMPO;
+    if (toma_pendentes()) continue;
     return ESPERA_PRONTO;
   }
 }
@@ -237,9 +303,30 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
 // How escreve waits and what it lets in: see terminal_escreve and the two after it.
 enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
 
+// Signals that came while the output was written, with p[*feitos, n) still
+// to write. A fatal one: where the output can be cut between lines (not a
+// terminal) its rest goes out first, within a moment, so that the output
+// ends on a whole line of what was started; a terminal's drawing cut short is
+// left, as the way out sends what the terminal needs next. A stop: the rest
+// goes out first if it can at once, so that the stop's own bytes do not land
+// inside it. Then the signals are dealt with (a fatal one ends the program).
+void trata_na_escrita(int fd, const char *p, int n, int *feitos) {
+  if (*feitos < n && (sinal_fatal || parar)) {
+    int terminal = isatty(fd);
+    if (sinal_fatal && !terminal)
+      *feitos += escreve_ate(fd, p + *feitos, n - *feitos, agora_ms() + ESPERA_CORTE_MS);
+    else if (parar && !sinal_fatal)
+      *feitos += escreve_ate(fd, p + *feitos, n - *feitos, agora_ms() + ESPERA_PARADA_MS);
+    if (sinal_fatal && fd == 1 && *feitos < n) saida_cortada = 1;
+  }
+  trata_sinais(0);
+}
+
 // The one loop that writes all of p[0, n) to `fd`.
 int escreve(int fd, const char *p, int n, int modo) {
   int feitos = 0;
+  int saida = modo == ESCRITA_SAIDA;
+  if (saida) escrevendo++;
   while (feitos < n) {
     int resta = n - feitos;
     if (modo == ESCRITA_SEM_ESPERAR) {
@@ -250,7 +337,7 @@ int escreve(int fd, const char *p, int n, int modo) {
     }
     // The output lets the signals in while a write may wait (on a pipe's or a
     // terminal's reader), so that they can end it; a file's write does not wait.
-    int deixa = modo == ESCRITA_SAIDA && !(fd == 1 && saida_arquivo);
+    int deixa = saida && !(fd == 1 && saida_arquivo);
     sigset_t antes;
     if (deixa) sigprocmask(SIG_SETMASK, &mascara_espera, &antes);
     ssize_t w = write(fd, p + feitos, (size_t)resta);
@@ -258,26 +345,38 @@ int escreve(int fd, const char *p, int n, int modo) {
     if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
     if (w > 0) {
       feitos += (int)w;
-      if (modo == ESCRITA_SAIDA) trata_sinais(0);
+      if (saida) trata_na_escrita(fd, p, n, &feitos);
       continue;
     }
     if (modo == ESCRITA_SEM_ESPERAR) {
       if (w < 0 && erro == EINTR) continue;
       break;
     }
-    if (w == 0) return -EIO;  // a write that takes nothing would be retried for ever
-    if (erro == EPIPE && modo == ESCRITA_SAIDA)
-      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
-    if (erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) return -erro;
-    if (erro != EINTR) {
-      if (modo == ESCRITA_SAIDA) {
-        espera(fd, POLLOUT, -1, 0);
-      } else {
-        struct pollfd q = {fd, POLLOUT, 0};
-        poll(&q, 1, -1);
-      }
+    if (w == 0) {
+      feitos = -EIO;  // a write that takes nothing would be retried for ever
+      break;
     }
-    if (modo == ESCRITA_SAIDA) trata_sinais(0);
+    if (erro == EPIPE && saida)
+      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
+    if (erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) {
+      feitos = -erro;
+      break;
+    }
+    if (erro != EINTR) {
+      // A full output that does not block: wait for room, signals let in for
+      // the output's writes.
+      struct pollfd q = {fd, POLLOUT, 0};
+      if (saida)
+        ppoll(&q, 1, nullptr, &mascara_espera);
+      else
+        poll(&q, 1, -1);
+    }
+    if (saida) trata_na_escrita(fd, p, n, &feitos);
+  }
+  if (saida && --escrevendo == 0 && voltar_pendente) {
+    voltar_pendente = 0;
+    if (fd_sequencias >= 0)
+      terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
   }
   return feitos;
 }
@@ -317,6 +416,7 @@ int terminal_inicia() {
   modo_posto = -1;
   linha_com_cr = 0;
   redesenhar_tudo = redesenhar_tamanho = 0;
+  escrevendo = voltar_pendente = saida_cortada = 0;
   saida_tty = isatty(1);
   struct stat st;
   saida_arquivo = fstat(1, &st) == 0 && S_ISREG(st.st_mode);
@@ -447,6 +547,17 @@ int terminal_escreve_tudo(int fd, const char *p, int n) {
 
 int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
   return escreve(fd, p, n, ESCRITA_SEM_ESPERAR);
+}
+
+int terminal_escreve_na_saida(int fd, const char *p, int n) {
+  return escreve_ate(fd, p, n, agora_ms() + ESPERA_SAIDA_MS);
+}
+
+int terminal_saida_cortada() { return saida_cortada; }
+
+void terminal_toma_sinais() {
+  toma_pendentes();
+  trata_sinais(0);
 }
 
 void terminal_envia_sinal(int qual) {
