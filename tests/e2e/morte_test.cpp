@@ -233,6 +233,39 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, TerminalQueNaoLe,
                                           testing::Values(TERMINAL, ARQUIVO, CANO)),
                          nome_param_destino);
 
+// ---- a signal during the last writes
+
+// The exit word typed, the transcript's last screen goes to a pipe that is
+// full (nobody reads it): SIGTERM comes while that last write waits. The way
+// out still gives the terminal back (the end of the session is finished only
+// once it has), and the program ends by SIGTERM.
+class SinalNoFim : public testing::TestWithParam<Programa> {};
+
+TEST_P(SinalNoFim, DevolveOTerminal) {
+  const Programa &p = GetParam();
+  Saida s(CANO);
+  // The pipe full before the program writes anything.
+  fcntl(s.cano.escreve, F_SETFL, fcntl(s.cano.escreve, F_GETFL) | O_NONBLOCK);
+  const std::string enche(4096, 'x');
+  while (write(s.cano.escreve, enche.data(), enche.size()) > 0) {
+  }
+  TerminalTeste t;
+  t.antes_do_exec(sem_core);
+  ASSERT_TRUE(
+      t.inicia({"/bin/sh", "-c", "stty -echo && exec \"$0\"", programa(p.nome)}, "", s.nome()));
+  s.iniciado();
+  ASSERT_TRUE(espera_modo(t, Modo::linha));
+  t.envia("fim\r");
+  ASSERT_TRUE(t.espera([&] { return bloqueado_escrevendo(t.pid()); }, kPrazo))
+      << "the last screen does not wait on the full pipe";
+  ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
+  struct termios achado = esperas::modo_de_pty_novo();
+  achado.c_lflag &= ~(tcflag_t)ECHO;
+  EXPECT_TRUE(esperas::termina(t, Fim::sinal(SIGTERM), &achado));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SinalNoFim, testing::ValuesIn(desenhos()), nome_do_programa);
+
 // ---- a transcript into a slow pipe
 
 std::string tabelas_de(const Programa &p, int quantas) {
