@@ -7,10 +7,11 @@ cd "$(dirname "$0")"
 
 # The build and the tests; groff, mandoc and lintian check the manual pages and
 # the package, dpkg-dev computes the package's dependencies; clang and its
-# runtime (sanitizers, libFuzzer) build the sanitized suite and the fuzz targets.
+# runtime (sanitizers, libFuzzer) build the sanitized suite and the fuzz targets;
+# unicode-data holds Unicode's own test cases of the character bounds.
 instala_pacotes test.sh g++ cmake make pkg-config libgtest-dev libvterm-dev bash procps \
   coreutils gzip binutils groff-base mandoc dpkg-dev lintian clang libclang-rt-dev \
-  clang-format clang-tidy
+  clang-format clang-tidy unicode-data cmark-gfm texlive-latex-base poppler-utils jq
 
 configura test.sh build-test -DVERUM_TESTS=ON
 cmake --build build-test -j "$(nproc)"

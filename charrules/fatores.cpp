@@ -7,7 +7,7 @@
 #include "comum/maiuscula.h"
 #include "console/escrita.h"
 
-int8_t exibefatores(char *sentenca) {
+int16_t listafatores(const char *sentenca) {
   int16_t indicefator = (int16_t)strlen(vetfatores);
   int16_t tamanho = (int16_t)strlen(sentenca);
   for (int16_t i = 0; i < tamanho; i++) {
@@ -17,6 +17,11 @@ int8_t exibefatores(char *sentenca) {
       if (vetfatores[k] == sentenca[i]) incluido = 0;
     if (incluido) vetfatores[indicefator++] = maiuscula(sentenca[i]);
   }
+  return indicefator;
+}
+
+int8_t exibefatores(char *sentenca) {
+  int16_t indicefator = listafatores(sentenca);
   if (indicefator == 0) {
     escreve("Sentenca nao possui fatores");
     return 0;

@@ -2,8 +2,19 @@
 
 #include <string.h>
 
+namespace {
+
+// No reading: the character at `k` has no part in a formula.
+int falha_em(Leitura *leitura, int k) {
+  leitura->falha = (int16_t)k;
+  return 0;
+}
+
+}  // namespace
+
 int leituraexp(const char *sentenca, const char *lista, Leitura *leitura) {
   leitura->tamanho = 0;
+  leitura->falha = -1;
   Simbolo simbolos[LEITURA_SIMBOLOS];
   int n = 0;
   int k = 0;
@@ -11,10 +22,11 @@ int leituraexp(const char *sentenca, const char *lista, Leitura *leitura) {
     char ch = sentenca[k];
     Simbolo &s = simbolos[n++];
     s.fator = 0;
+    s.lugar = (int8_t)k;
     int passo = 1;
     if (ch >= 'A' && ch <= 'Z') {
       const char *onde = strchr(lista, ch);
-      if (!onde) return 0;
+      if (!onde) return falha_em(leitura, k);
       s.peca = PECA_FATOR;
       s.fator = (int8_t)(onde - lista);
     } else if (ch == '\'') {
@@ -34,11 +46,13 @@ int leituraexp(const char *sentenca, const char *lista, Leitura *leitura) {
       s.peca = PECA_EQUIVALE;
       passo = 3;
     } else {
-      return 0;
+      return falha_em(leitura, k);
     }
     k += passo;
   }
-  if (sentenca[k] != 0) return 0;  // longer than a sentence can be
+  if (sentenca[k] != 0) return falha_em(leitura, k);  // longer than a sentence can be
   simbolos[n].peca = PECA_FIM;
+  simbolos[n].fator = 0;
+  simbolos[n].lugar = (int8_t)k;
   return le_formula(simbolos, leitura);
 }

@@ -11,5 +11,6 @@
 // forms one formula. Returns 0 (tamanho 0) when it does not, and also when a
 // character has no part in a formula: a blank, a digit, any other character,
 // a letter missing from `lista`, a ">" or "-" that is not in "->", a "<" that
-// does not begin "<->".
+// does not begin "<->". Without a reading `leitura->falha` is the place where it
+// fails: that character, or the first symbol the formula cannot take there.
 int leituraexp(const char *sentenca, const char *lista, Leitura *leitura);

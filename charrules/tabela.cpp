@@ -5,6 +5,10 @@
 
 #include "charrules/estado.h"
 #include "charrules/leitura.h"
+#include "comum/lugar.h"
+#include "comum/subformulas.h"
+#include "comum/textos.h"
+#include "comum/veredito.h"
 #include "console/escrita.h"
 
 int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
@@ -35,9 +39,10 @@ inline void poe_oito_ao_contrario(char *destino, const char *celulas) {
   memcpy(destino, &oito, 8);
 }
 
-// The table of exibetabela; with `sentenca`, also the sentence's own column, or
-// the notice when the sentence has no reading.
-void imprimetabela(const char *sentenca) {
+// The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
+// sentence's own column, the subformulas, the verdict), or the notice when the
+// sentence has no reading.
+void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
   int16_t itens = (int16_t)strlen(vetfatores);
   if (programa_atual == PROGRAMA_PALAVRA)
     escreve("\n\nTabela da Verdade\n");
@@ -51,13 +56,23 @@ void imprimetabela(const char *sentenca) {
   }
 
   Leitura leitura;
-  int resultado = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
+  int lida = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
+  int resultado = lida && (opcoes->resultado || opcoes->subformulas);
+  int subformulas = lida && opcoes->subformulas;
   if (resultado) escreve(" %s", sentenca);
+  // -s: a marker row with a caret under the main connective, then the values
+  // under every connective.
+  Subformulas subs;
+  if (subformulas) {
+    monta_subformulas(&leitura, sentenca, &subs);
+    escreve("\n%*s^", itens + 1 + lugar_principal(&leitura), "");
+  }
+  int32_t verdadeiras = 0;
 
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
   int16_t limite = montatabela(vetpossib, itens);
   // The rows are printed in blocks: each row a line break and its cells.
-  char bloco[64 * (TABELA_FATORES + 3) + 1];
+  char bloco[64 * (TABELA_FATORES + 3) + 1 + SENTENCA_BYTES];
   int n = 0;
   for (int r = 0; r < limite; r++) {
     bloco[n++] = '\n';
@@ -78,28 +93,48 @@ void imprimetabela(const char *sentenca) {
     } else {
       for (; x >= 0; x--) bloco[n++] = celulas[x];
     }
-    if (resultado) {
-      char lido = avalia_formula(&leitura, valores);
+    char lido = lida ? avalia_formula(&leitura, valores) : 0;
+    verdadeiras += lido == 'V';
+    if (subformulas) {
+      bloco[n++] = ' ';
+      n += linha_subformulas(&leitura, &subs, valores, bloco + n);
+    } else if (resultado) {
       bloco[n++] = ' ';
       bloco[n++] = lido;
     }
-    if (n > (int)sizeof bloco - (TABELA_FATORES + 4) || r == limite - 1) {
+    // A row of -s takes up to SENTENCA_BYTES more than the others.
+    if (n > 64 * (TABELA_FATORES + 3) + 1 - (TABELA_FATORES + 4) || r == limite - 1) {
       bloco[n] = 0;
       escreve("%s", bloco);
       n = 0;
     }
   }
-  if (sentenca != nullptr && !resultado) escreve("\nSem resultado: nao forma uma expressao");
+  if (sentenca != nullptr && !lida) {
+    escreve("\n%s", TEXTO_SEM_RESULTADO);
+    if (opcoes->posicao) mostra_lugar(sentenca, (int)strlen(sentenca), leitura.falha);
+  }
+  if (lida && opcoes->classifica) {
+    char linha[VEREDITO_BYTES];
+    linha_veredito(verdadeiras, limite, linha);
+    escreve("\n%s", linha);
+  }
 }
 
 }  // namespace
 
 int8_t exibetabela() {
-  imprimetabela(nullptr);
+  imprimetabela(nullptr, nullptr);
   return 1;
 }
 
 int8_t exibetabela_resultado(const char *sentenca) {
-  imprimetabela(sentenca);
+  Opcoes opcoes = {};
+  opcoes.resultado = 1;
+  imprimetabela(sentenca, &opcoes);
+  return 1;
+}
+
+int8_t exibetabela_opcoes(const char *sentenca, const Opcoes *opcoes) {
+  imprimetabela(sentenca, opcoes);
   return 1;
 }

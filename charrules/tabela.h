@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 
+#include "comum/opcoes.h"
 #include "comum/sentenca.h"
 
 // The grid holds a table of up to TABELA_FATORES factors: one row per
@@ -29,6 +30,19 @@ int8_t exibetabela();
 // (see leituraexp), the header is the factor letters, a blank and the sentence,
 // and each row the combination, a blank and the sentence's value, V or F. When
 // it does not, header and rows are those of exibetabela, followed by a line
-// break and "Sem resultado: nao forma uma expressao". With more than
-// TABELA_FATORES factors it prints exactly what exibetabela prints. Returns 1.
+// break and "Sem resultado: valida pelas regras, mas nao forma uma expressao".
+// With more than TABELA_FATORES factors it prints exactly what exibetabela
+// prints. Returns 1.
 int8_t exibetabela_resultado(const char *sentenca);
+
+// exibetabela with what `opcoes` asks for, for the accepted `sentenca`:
+// - resultado (-r): the column of exibetabela_resultado;
+// - subformulas (-s, with resultado): right under the header a row holding a
+//   "^" under the main connective (under the factor when the sentence is one
+//   factor), and in each row, under the sentence, the value of each
+//   connective's subformula at that connective's place, blanks elsewhere;
+// - classifica (-c): after the last row, the verdict line (see linha_veredito);
+// - without a reading, the notice after the rows instead, and with posicao
+//   (-p) the sentence again with a caret where its reading fails.
+// With more than TABELA_FATORES factors it prints what exibetabela prints. Returns 1.
+int8_t exibetabela_opcoes(const char *sentenca, const Opcoes *opcoes);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char *const kSemResultado = "Sem resultado: nao forma uma expressao";
+const char *const kSemResultado = "Sem resultado: valida pelas regras, mas nao forma uma expressao";
 
 const char *titulo(int e) {
   return e == PROGRAMA_PALAVRA ? "Tabela da Verdade" : "Tabela da Verdade               ";

@@ -17,10 +17,12 @@ int atual(const Analise *a) {
   return a->simbolos[a->pos].peca;
 }
 
-void emite(Analise *a, int8_t peca, int8_t fator) {
+// Appends the instruction of symbol `simbolo` with kind `peca`.
+void emite(Analise *a, int8_t peca, const Simbolo &simbolo) {
   Leitura *s = a->saida;
   s->instrucoes[s->tamanho].peca = peca;
-  s->instrucoes[s->tamanho].fator = fator;
+  s->instrucoes[s->tamanho].fator = peca == PECA_FATOR ? simbolo.fator : 0;
+  s->instrucoes[s->tamanho].lugar = simbolo.lugar;
   s->tamanho++;
 }
 
@@ -29,7 +31,7 @@ int equivalencia(Analise *a);
 // A factor or a parenthesised formula.
 int primario(Analise *a) {
   if (atual(a) == PECA_FATOR) {
-    emite(a, PECA_FATOR, a->simbolos[a->pos].fator);
+    emite(a, PECA_FATOR, a->simbolos[a->pos]);
     a->pos++;
     return 1;
   }
@@ -44,8 +46,8 @@ int primario(Analise *a) {
 int negada(Analise *a) {
   if (!primario(a)) return 0;
   while (atual(a) == PECA_NEGA) {
+    emite(a, PECA_NEGA, a->simbolos[a->pos]);
     a->pos++;
-    emite(a, PECA_NEGA, 0);
   }
   return 1;
 }
@@ -54,9 +56,10 @@ int negada(Analise *a) {
 int cadeia(Analise *a, int (*operando)(Analise *), int8_t conectivo) {
   if (!operando(a)) return 0;
   while (atual(a) == conectivo) {
+    const Simbolo &simbolo = a->simbolos[a->pos];
     a->pos++;
     if (!operando(a)) return 0;
-    emite(a, conectivo, 0);
+    emite(a, conectivo, simbolo);
   }
   return 1;
 }
@@ -68,9 +71,10 @@ int disjuncao(Analise *a) { return cadeia(a, conjuncao, PECA_OU); }
 int implicacao(Analise *a) {
   if (!disjuncao(a)) return 0;
   if (atual(a) != PECA_IMPLICA) return 1;
+  const Simbolo &simbolo = a->simbolos[a->pos];
   a->pos++;
   if (!implicacao(a)) return 0;
-  emite(a, PECA_IMPLICA, 0);
+  emite(a, PECA_IMPLICA, simbolo);
   return 1;
 }
 
@@ -80,9 +84,12 @@ int equivalencia(Analise *a) { return cadeia(a, implicacao, PECA_EQUIVALE); }
 
 int le_formula(const Simbolo *simbolos, Leitura *leitura) {
   leitura->tamanho = 0;
+  leitura->falha = -1;
   Analise a = {simbolos, 0, leitura};
   if (equivalencia(&a) && atual(&a) == PECA_FIM) return 1;
+  // Every routine stops at the symbol it could not take, without consuming it.
   leitura->tamanho = 0;
+  leitura->falha = simbolos[a.pos < LEITURA_SIMBOLOS - 1 ? a.pos : LEITURA_SIMBOLOS - 1].lugar;
   return 0;
 }
 

@@ -31,6 +31,7 @@ enum {
 struct Simbolo {
   int8_t peca;   // PECA_*
   int8_t fator;  // PECA_FATOR: the factor's index in the sentence's factor list
+  int8_t lugar;  // the symbol's first byte in the sentence; PECA_FIM: the sentence's length
 };
 
 // A sentence of at most SENTENCA_MAXIMO characters gives at most that many
@@ -40,8 +41,10 @@ enum { LEITURA_SIMBOLOS = SENTENCA_BYTES };
 // The postfix program of a sentence: a factor pushes its value; PECA_NEGA
 // replaces the value on top; the four connectives replace the two values on
 // top by one. Parentheses leave no instruction.
+// Each instruction keeps the `lugar` of the symbol it stands for.
 struct Leitura {
   int16_t tamanho;  // instructions in use; 0 when the sentence has no reading
+  int16_t falha;    // no reading: the byte of the sentence where it fails; -1 when it reads
   Simbolo instrucoes[LEITURA_SIMBOLOS];
 };
 
@@ -50,7 +53,8 @@ struct Leitura {
 // Returns 1 and fills `leitura` when the symbols form exactly one formula;
 // otherwise returns 0 and leaves `leitura` with tamanho 0 (no factor at all,
 // a connective without an operand, parentheses that do not match, symbols left
-// after the formula).
+// after the formula) and `falha` the `lugar` of the first symbol that cannot
+// stand where it is (the end's when the sentence ends too early).
 int le_formula(const Simbolo *simbolos, Leitura *leitura);
 
 // The value of a reading filled by le_formula for one combination: `valores[k]`

@@ -14,29 +14,6 @@ namespace {
 
 const char *const kNomes = "abcdefghijklmnopqrstuvwxyz";
 
-// Symbols of `notacao`: letter x is factor x - 'a'; then the end.
-void simbolos(const std::string &notacao, Simbolo *s) {
-  ASSERT_LT(notacao.size(), (size_t)LEITURA_SIMBOLOS);
-  const char *pecas = "!&|>=()";
-  const int8_t tipos[] = {PECA_NEGA,     PECA_E,    PECA_OU,   PECA_IMPLICA,
-                          PECA_EQUIVALE, PECA_ABRE, PECA_FECHA};
-  size_t k = 0;
-  for (; k < notacao.size(); k++) {
-    char ch = notacao[k];
-    s[k].fator = 0;
-    if (ch >= 'a' && ch <= 'z') {
-      s[k].peca = PECA_FATOR;
-      s[k].fator = (int8_t)(ch - 'a');
-    } else {
-      const char *onde = strchr(pecas, ch);
-      ASSERT_TRUE(onde != nullptr && ch != 0) << "not a symbol: " << ch;
-      s[k].peca = tipos[onde - pecas];
-    }
-  }
-  s[k].peca = PECA_FIM;
-  s[k].fator = 0;
-}
-
 // Number of factors a notation uses: one past its highest letter.
 int fatores(const std::string &notacao) {
   int n = 0;

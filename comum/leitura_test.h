@@ -93,3 +93,29 @@ inline void confere_leituras(const std::vector<CasoLeitura> &casos,
     }
   }
 }
+
+// Symbols of `notacao`, the notation of the shared reading's tests, one byte a
+// symbol: letter x is factor x - 'a', then ! & | > = ( ); then the end.
+inline void simbolos(const std::string &notacao, Simbolo *s) {
+  ASSERT_LT(notacao.size(), (size_t)LEITURA_SIMBOLOS);
+  const char *pecas = "!&|>=()";
+  const int8_t tipos[] = {PECA_NEGA,     PECA_E,    PECA_OU,   PECA_IMPLICA,
+                          PECA_EQUIVALE, PECA_ABRE, PECA_FECHA};
+  size_t k = 0;
+  for (; k < notacao.size(); k++) {
+    char ch = notacao[k];
+    s[k].fator = 0;
+    s[k].lugar = (int8_t)k;
+    if (ch >= 'a' && ch <= 'z') {
+      s[k].peca = PECA_FATOR;
+      s[k].fator = (int8_t)(ch - 'a');
+    } else {
+      const char *onde = strchr(pecas, ch);
+      ASSERT_TRUE(onde != nullptr && ch != 0) << "not a symbol: " << ch;
+      s[k].peca = tipos[onde - pecas];
+    }
+  }
+  s[k].peca = PECA_FIM;
+  s[k].fator = 0;
+  s[k].lugar = (int8_t)k;
+}

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "comum/documento.h"
 #include "comum/sentenca.h"
 #include "console/largura.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 void uso(const Identidade *p, FILE *f) {
-  fprintf(f, "uso: %s [-r|--resultado] [-p|--posicao] [-h|--help] [-V|--version]\n", p->nome);
+  fprintf(f, "uso: %s [-r] [-s] [-c] [-p] [-f markdown|latex|json] [-h] [-V]\n", p->nome);
 }
 
 void ajuda(const Identidade *p) {
@@ -30,10 +31,14 @@ void ajuda(const Identidade *p) {
   fputs(p->ajuda->saida, stdout);
   printf(
       "\nOpcoes:\n"
-      "  -r, --resultado  a tabela verdade ganha a coluna da propria sentenca\n"
-      "  -p, --posicao    uma sentenca rejeitada e mostrada com ^ sob o erro\n"
-      "  -h, --help       mostra esta ajuda e termina\n"
-      "  -V, --version    mostra a versao e termina\n"
+      "  -r, --resultado    a tabela verdade ganha a coluna da propria sentenca\n"
+      "  -s, --subformulas  o valor de cada conectivo sob ele (inclui -r)\n"
+      "  -c, --classifica   depois da tabela: tautologia, contradicao ou contingente\n"
+      "  -p, --posicao      uma sentenca rejeitada e mostrada com ^ sob o erro\n"
+      "  -f, --formato=F    le as sentencas da entrada e escreve um documento,\n"
+      "                     F: markdown, latex ou json (uma linha JSON por sentenca)\n"
+      "  -h, --help         mostra esta ajuda e termina\n"
+      "  -V, --version      mostra a versao e termina\n"
       "\nMais em: man %s\n",
       p->nome);
 }
@@ -69,10 +74,18 @@ int recusa(const Identidade *p, const char *argumento, const char *motivo) {
   return 2;
 }
 
+// The format named `nome`, for -f; a usage error for an unknown one.
+int formato(const Identidade *p, const char *nome, Opcoes *opcoes) {
+  opcoes->formato = formato_de(nome);
+  if (opcoes->formato != FORMATO_NENHUM) return -1;
+  return recusa(p, nome, "formato desconhecido");
+}
+
 }  // namespace
 
 int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes) {
   memset(opcoes, 0, sizeof *opcoes);
+  opcoes->nome = programa->nome;
   int fim_das_opcoes = 0;
   for (int k = 1; k < argc; k++) {
     const char *a = argv[k];
@@ -85,7 +98,16 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
         opcoes->resultado = 1;
       else if (strcmp(a, "--posicao") == 0)
         opcoes->posicao = 1;
-      else if (strcmp(a, "--help") == 0)
+      else if (strcmp(a, "--subformulas") == 0)
+        opcoes->subformulas = 1;
+      else if (strcmp(a, "--classifica") == 0)
+        opcoes->classifica = 1;
+      else if (strncmp(a, "--formato=", 10) == 0 || strcmp(a, "--formato") == 0) {
+        const char *nome = a[9] == '=' ? a + 10 : k + 1 < argc ? argv[++k] : nullptr;
+        if (!nome) return recusa(programa, a, "falta o formato");
+        int status = formato(programa, nome, opcoes);
+        if (status >= 0) return status;
+      } else if (strcmp(a, "--help") == 0)
         return ajuda(programa), escrito(programa);
       else if (strcmp(a, "--version") == 0)
         return versao(programa), escrito(programa);
@@ -93,9 +115,18 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
         return recusa(programa, a, "opcao desconhecida");
     } else {
       for (const char *c = a + 1; *c; c++) {
+        if (*c == 'f') {  // the rest of the word, or the next word, is the format
+          const char *nome = c[1] ? c + 1 : k + 1 < argc ? argv[++k] : nullptr;
+          if (!nome) return recusa(programa, a, "falta o formato");
+          int status = formato(programa, nome, opcoes);
+          if (status >= 0) return status;
+          break;
+        }
         switch (*c) {
           case 'r': opcoes->resultado = 1; break;
           case 'p': opcoes->posicao = 1; break;
+          case 's': opcoes->subformulas = 1; break;
+          case 'c': opcoes->classifica = 1; break;
           case 'h': return ajuda(programa), escrito(programa);
           case 'V': return versao(programa), escrito(programa);
           default: return recusa(programa, a, "opcao desconhecida");
@@ -103,5 +134,6 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
       }
     }
   }
+  if (opcoes->subformulas) opcoes->resultado = 1;
   return -1;
 }

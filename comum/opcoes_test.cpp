@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "charrules/dialog/dialogo.h"
+#include "comum/documento.h"
 #include "neighbourrules/dialog/dialogo.h"
 
 namespace {
@@ -21,8 +22,7 @@ const Identidade verum4l = {"verum4l", &verum_ajuda, 0};
 const Identidade verum4 = {"verum4", &verum_ajuda, 1};
 const Identidade verumb = {"verumb", &verumb_ajuda, 0};
 
-const char uso_verum4l[] =
-    "uso: verum4l [-r|--resultado] [-p|--posicao] [-h|--help] [-V|--version]\n";
+const char uso_verum4l[] = "uso: verum4l [-r] [-s] [-c] [-p] [-f markdown|latex|json] [-h] [-V]\n";
 
 struct Resposta {
   int status;
@@ -165,6 +165,50 @@ TEST_P(LeOpcoes, RespondeComoAListaPede) {
 INSTANTIATE_TEST_SUITE_P(Argumentos, LeOpcoes, testing::ValuesIn(casos),
                          [](const testing::TestParamInfo<Caso> &i) { return i.param.nome; });
 
+// The options of the table that teaches and of the documents: -s sets -r too,
+// the format in the same word or the next, an unknown or missing format refused.
+TEST(LeOpcoes, SubformulasClassificaEFormato) {
+  const struct {
+    std::vector<std::string> argumentos;
+    int status, resultado, subformulas, classifica, formato;
+    const char *recusa;
+  } casos[] = {
+      {{"-s"}, -1, 1, 1, 0, FORMATO_NENHUM, nullptr},
+      {{"--subformulas"}, -1, 1, 1, 0, FORMATO_NENHUM, nullptr},
+      {{"-c"}, -1, 0, 0, 1, FORMATO_NENHUM, nullptr},
+      {{"--classifica", "-r"}, -1, 1, 0, 1, FORMATO_NENHUM, nullptr},
+      {{"-f", "json"}, -1, 0, 0, 0, FORMATO_JSON, nullptr},
+      {{"-fmarkdown"}, -1, 0, 0, 0, FORMATO_MARKDOWN, nullptr},
+      {{"-scf", "latex"}, -1, 1, 1, 1, FORMATO_LATEX, nullptr},
+      {{"-sflatex", "-c"}, -1, 1, 1, 1, FORMATO_LATEX, nullptr},
+      {{"--formato=json"}, -1, 0, 0, 0, FORMATO_JSON, nullptr},
+      {{"--formato", "markdown"}, -1, 0, 0, 0, FORMATO_MARKDOWN, nullptr},
+      {{"-f", "html"}, 2, 0, 0, 0, 0, "verum4l: formato desconhecido: html"},
+      {{"--formato=JSON"}, 2, 0, 0, 0, 0, "verum4l: formato desconhecido: JSON"},
+      {{"--formato="}, 2, 0, 0, 0, 0, "verum4l: formato desconhecido: "},
+      {{"-f"}, 2, 0, 0, 0, 0, "verum4l: falta o formato: -f"},
+      {{"-rf"}, 2, 0, 0, 0, 0, "verum4l: falta o formato: -rf"},
+      {{"--formato"}, 2, 0, 0, 0, 0, "verum4l: falta o formato: --formato"},
+      {{"--subformula"}, 2, 0, 0, 0, 0, "verum4l: opcao desconhecida: --subformula"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(testing::PrintToString(c.argumentos));
+    Resposta r = le(verum4l, c.argumentos);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == -1) {
+      EXPECT_EQ(r.opcoes.resultado, c.resultado);
+      EXPECT_EQ(r.opcoes.subformulas, c.subformulas);
+      EXPECT_EQ(r.opcoes.classifica, c.classifica);
+      EXPECT_EQ(r.opcoes.formato, c.formato);
+      EXPECT_STREQ(r.opcoes.nome, "verum4l");
+      EXPECT_EQ(r.erros, "");
+    } else {
+      EXPECT_EQ(r.erros, std::string(c.recusa) + "\n" + uso_verum4l);
+    }
+    EXPECT_EQ(r.saida, "");
+  }
+}
+
 // The help speaks of the program it belongs to: its design's factors,
 // connectives and exit word, and how it reads a sentence.
 struct Ajuda {
@@ -180,7 +224,8 @@ const Ajuda ajudas[] = {
      &verum4l,
      {"Fatores: as letras A a Z", "-> (implica)", "<-> (equivalente)", "' (negacao",
       "Cada linha digitada", "59 caracteres", "qualquer tecla", "FIM, em qualquer caixa",
-      "-r, --resultado", "-p, --posicao", "-h, --help", "-V, --version", "man verum4l"},
+      "-r, --resultado", "-s, --subformulas", "-c, --classifica", "-p, --posicao",
+      "-f, --formato=F", "markdown, latex ou json", "-h, --help", "-V, --version", "man verum4l"},
      {"palavra", "! (negacao"}},
     {"verum4", &verum4, {"Cada palavra digitada", "man verum4"}, {"Cada linha"}},
     {"verumb",

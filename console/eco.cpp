@@ -1,11 +1,29 @@
 #include "console/eco.h"
 
+#include <string.h>
+
 #include "console/largura.h"
 #include "console/saida.h"
 #include "console/tela.h"
 #include "console/terminal.h"
 
 namespace {
+
+// What the row shows: the line, after the search's label while a search runs.
+struct Vista {
+  const char *texto;
+  int tamanho;
+  int cursor;
+};
+
+char com_rotulo[EDITOR_ROTULO_BYTES + EDITOR_BYTES];
+
+Vista vista(const Linha *l, int final) {
+  int n = final ? 0 : editor_rotulo(com_rotulo);
+  if (n == 0) return Vista{l->texto, l->tamanho, final ? l->tamanho : l->cursor};
+  memcpy(com_rotulo + n, l->texto, l->tamanho);
+  return Vista{com_rotulo, n + l->tamanho, n + l->cursor};
+}
 
 // ---- on the screen, through the model
 
@@ -15,6 +33,16 @@ long inicio_linha;
 int inicio_coluna;
 long fim_linha;  // where the drawing before this one ended
 int fim_coluna;
+// What the drawing before this one showed.
+char desenhado[EDITOR_ROTULO_BYTES + EDITOR_BYTES];
+int desenhado_tamanho, desenhado_cursor;
+
+// Whether `l` is what was drawn before with text put in at its end, the cursor
+// following it, as typing does.
+int so_acrescentada(const Vista *l) {
+  return desenhado_cursor == desenhado_tamanho && l->cursor == l->tamanho &&
+         l->tamanho >= desenhado_tamanho && memcmp(l->texto, desenhado, desenhado_tamanho) == 0;
+}
 
 long absoluta(int linha) { return linha + tela_roladas(); }
 int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
@@ -22,11 +50,12 @@ int linha_na_tela(long linha) { return (int)(linha - tela_roladas()); }
 void tela_comeca() {
   inicio_linha = fim_linha = absoluta(tela_linha());
   inicio_coluna = fim_coluna = tela_coluna();
+  desenhado_tamanho = desenhado_cursor = 0;
 }
 
 // Draws the line; `registrar` records it as text of the current screen (the
 // final line; while it is edited it is not recorded).
-void tela_desenha(const Linha *l, int registrar) {
+void tela_desenha(const Vista *l, int registrar) {
   tela_pausa_registro(!registrar);
   int largura = tela_largura();
   int linha = linha_na_tela(inicio_linha);
@@ -59,6 +88,18 @@ void tela_desenha(const Linha *l, int registrar) {
     y++;
     x = 0;
   }
+  // A character that terminals draw at different widths leaves the terminal's
+  // cells and cursor after it unsure: unless the line only grew at its end,
+  // its rows are written again from its start, each cleared to its end.
+  if ((largura_incerta(l->texto, l->tamanho) || largura_incerta(desenhado, desenhado_tamanho)) &&
+      !so_acrescentada(l)) {
+    long ultima = novo_fim > fim_linha ? novo_fim : fim_linha;
+    for (long y = inicio_linha; y <= ultima; y++)
+      saida_reescreve_linha(linha_na_tela(y), y == inicio_linha ? inicio_coluna : 0);
+  }
+  memcpy(desenhado, l->texto, l->tamanho);
+  desenhado_tamanho = l->tamanho;
+  desenhado_cursor = l->cursor;
   fim_linha = novo_fim;
   fim_coluna = novo_fim_coluna;
   // A cursor inside the line at a wrap goes to the start of the next row.
@@ -71,8 +112,7 @@ void tela_desenha(const Linha *l, int registrar) {
 }
 
 void tela_termina(const Linha *l) {
-  Linha final = *l;
-  final.cursor = final.tamanho;
+  Vista final = vista(l, 1);
   tela_desenha(&final, 0);
   // Once more, recorded: the cells are the same (nothing reaches the terminal)
   // and nothing is left to blank, so the record gets the line's text alone,
@@ -83,7 +123,8 @@ void tela_termina(const Linha *l) {
 
 // ---- on the keyboard's terminal, when the output goes elsewhere
 
-static_assert((int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES, "a line is drawn whole");
+static_assert((int)EDITOR_ROTULO_BYTES + (int)EDITOR_BYTES <= (int)AVULSA_MAX_BYTES,
+              "a line is drawn whole, the search's label included");
 
 int fd = -1;
 int largura_eco = 80;
@@ -91,7 +132,7 @@ int linha_cursor;  // rows below the line's start where the terminal's cursor is
 
 // Where showing bytes [0, n) of the line leaves the cursor, from the start of a
 // row `largura_eco` wide: rows below the start and column (largura_eco = wrap pending).
-void posicao(const Linha *l, int n, int *linha, int *coluna) {
+void posicao(const Vista *l, int n, int *linha, int *coluna) {
   int y = 0, x = 0;
   const unsigned char *p = (const unsigned char *)l->texto;
   for (int k = 0; k < n;) {
@@ -114,7 +155,9 @@ void posicao(const Linha *l, int n, int *linha, int *coluna) {
   *coluna = x;
 }
 
-void fd_desenha(const Linha *l, int final) {
+void fd_desenha(const Linha *linha, int final) {
+  Vista v = vista(linha, final);
+  const Vista *l = &v;
   LinhaAvulsa a = {fd, l->texto, l->tamanho, linha_cursor, final, terminal_linha_com_cr(), -1, 0};
   int y, x;
   posicao(l, l->tamanho, &y, &x);
@@ -145,10 +188,12 @@ void eco_comeca() {
 }
 
 void eco_desenha(const Linha *l) {
-  if (no_terminal_da_saida())
-    tela_desenha(l, 0);
-  else if (fd >= 0)
+  if (no_terminal_da_saida()) {
+    Vista v = vista(l, 0);
+    tela_desenha(&v, 0);
+  } else if (fd >= 0) {
     fd_desenha(l, 0);
+  }
 }
 
 void eco_termina(const Linha *l) {

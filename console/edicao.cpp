@@ -2,6 +2,7 @@
 
 #include "console/eco.h"
 #include "console/entrada.h"
+#include "console/saida.h"
 #include "console/terminal.h"
 
 namespace {
@@ -39,6 +40,8 @@ int edita(Linha *l) {
       // before its signal (a fatal one ends the program right here).
       if (efeito == EFEITO_INTERROMPE || efeito == EFEITO_SAI || efeito == EFEITO_SUSPENDE)
         terminal_toma_sinais();
+      // The whole screen, the line as it now is included, on the next update.
+      if (efeito == EFEITO_REDESENHA) saida_repinta();
       if (efeito == EFEITO_SEGUE || pronto || fim_da_entrada) break;
     }
     entrada_tira(0, k);

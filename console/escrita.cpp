@@ -177,3 +177,7 @@ void escreve(const char *formato, ...) {
 void escreve_texto(const char *texto, int n) { saida_texto_de_entrada(texto, n); }
 
 int colunas_do_texto(const char *texto, int n) { return largura_texto(texto, n); }
+
+int caracter_do_texto(const char *texto, int n) {
+  return grafema_em((const unsigned char *)texto, n);
+}

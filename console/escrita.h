@@ -36,3 +36,8 @@ void escreve_texto(const char *texto, int n);
 // Columns that the first `n` bytes of `texto` take when escreve_texto shows
 // them from the start of a row wide enough; for a mark under one of them.
 int colunas_do_texto(const char *texto, int n);
+
+// Bytes of the whole character at the start of texto[0..n) (n >= 1) as
+// escreve_texto shows it: a letter with its accents, an emoji sequence, a
+// flag, or one byte shown in notation.
+int caracter_do_texto(const char *texto, int n);

@@ -1,5 +1,7 @@
 #include "console/largura.h"
 
+#include "console/grafemas.h"
+
 namespace {
 
 // Code points from U+00A0 on that do not take one cell, in order.
@@ -62,6 +64,13 @@ void por_codigo(uint32_t cp, int bytes, Unidade *u) {
   u->tamanho_mostra = u->largura = n;
   u->bytes = bytes;
   u->notacao = 1;
+}
+
+// The code point of a unit that is a character (not shown in notation).
+uint32_t codigo(const unsigned char *p, const Unidade &u) {
+  uint32_t cp = p[0];
+  if (u.bytes > 1) utf8_sequencia(p, u.bytes, &cp);
+  return cp;
 }
 
 }  // namespace
@@ -136,6 +145,34 @@ void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {
   u->bytes = u->tamanho_mostra = tamanho;
   for (int k = 0; k < tamanho; k++) u->mostra[k] = (char)p[k];
   u->largura = largura;
+}
+
+int grafema_em(const unsigned char *p, int n) {
+  Unidade u;
+  unidade_em(p, n, 0, &u);
+  if (u.notacao) return u.bytes;
+  Grafema g = {};
+  grafema_quebra(&g, codigo(p, u));
+  int k = u.bytes;
+  while (k < n) {
+    // Nothing but a prefix holds an ASCII byte after it: the usual bound.
+    if (p[k] < 0x80 && g.anterior != GRAFEMA_PREFIXO) break;
+    unidade_em(p + k, n - k, 0, &u);
+    if (u.notacao || grafema_quebra(&g, codigo(p + k, u))) break;
+    k += u.bytes;
+  }
+  return k;
+}
+
+int largura_incerta(const char *texto, int n) {
+  const unsigned char *p = (const unsigned char *)texto;
+  for (int k = 0; k < n;) {
+    Unidade u;
+    unidade_em(p + k, n - k, 0, &u);
+    if (!u.notacao && u.bytes > 1 && grafema_largura_incerta(codigo(p + k, u))) return 1;
+    k += u.bytes;
+  }
+  return 0;
 }
 
 int largura_texto(const char *texto, int n) {

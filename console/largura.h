@@ -41,6 +41,19 @@ struct Unidade {
 // sequence cut off by n counts as bytes that are not valid UTF-8.
 void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u);
 
+// Bytes of the user-perceived character at p[0..n) (n >= 1), the step of the
+// line editor's cursor moves and erases: the units of one extended grapheme
+// cluster (see grafemas.h) of printable characters (a letter and its accents,
+// an emoji sequence, a flag), or one unit shown in notation (a tab, a control,
+// a byte that is no character) on its own.
+int grafema_em(const unsigned char *p, int n);
+
+// Whether the first `n` bytes of `texto` hold a character that terminals may
+// draw at another width than largura_caracter gives (see
+// grafema_largura_incerta): where the terminal's cursor and cells stand after
+// it is then not sure.
+int largura_incerta(const char *texto, int n);
+
 // Cells that `n` bytes of `texto` take when shown from column 0 of a row wide
 // enough, tabs as "^I" and line ends as "^J". For placing a mark under a
 // character of shown text.

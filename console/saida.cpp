@@ -88,6 +88,9 @@ int cursor_linha, cursor_coluna;
 int cursor_pendente;   // the last column was written: the terminal waits to wrap
 int cursor_conhecido;  // 0 until the first clear, and after a resume
 int limpar_antes;      // the next update starts by clearing the terminal
+// Per screen row: 0, or 1 + the column from which the next update writes the
+// row again (saida_reescreve_linha).
+int reescrever[TELA_MAX_LINHAS];
 
 int sombra_fisica(int linha) {
   int f = sombra_primeira + linha;
@@ -220,6 +223,35 @@ void poe_cursor() {
   desenha_celula(linha, x);
 }
 
+int branca(const Celula &c) {
+  return c.tipo == CELULA_SIMPLES && (c.tamanho == 0 || (c.tamanho == 1 && c.bytes[0] == ' '));
+}
+
+// Writes row `linha` again from column `x` to its last cell that is not blank,
+// reached by an absolute move, and clears the rest of it: the terminal may
+// have drawn some of its characters at other widths than the model.
+void reescreve(int linha, int x) {
+  int largura = tela_largura();
+  if (x >= largura) x = largura - 1;
+  if (x > 0 && tipo_da_celula(linha, x) == CELULA_METADE) x--;
+  int fim = largura;
+  for (Celula c; fim > x; fim--) {
+    tela_celula(linha, fim - 1, &c);
+    if (!branca(c)) break;
+  }
+  cursor_conhecido = 0;
+  vai_para(linha, x);
+  while (x < fim) {
+    int larga = tipo_da_celula(linha, x) == CELULA_LARGA;
+    desenha_celula(linha, x);
+    x += larga ? 2 : 1;
+  }
+  if (x >= largura) return;
+  junta("\x1b[K", 3);
+  for (; x < largura; x++) tela_celula(linha, x, &sombra_em(linha, x));
+  sombra_usada[sombra_fisica(linha)] = 1;
+}
+
 // 1 when the terminal already shows the model's cell at (linha, coluna).
 int igual(int linha, int coluna) {
   return tela_celula_igual(linha, coluna, &sombra_em(linha, coluna));
@@ -238,6 +270,12 @@ void desenha() {
     tela_marca_toda_suja();
   }
   for (int y = 0; y < altura; y++) {
+    if (reescrever[y]) {
+      reescreve(y, reescrever[y] - 1);
+      reescrever[y] = 0;
+      tela_marca_limpa(y);
+      continue;
+    }
     int de, ate;
     if (!tela_suja(y, &de, &ate)) continue;
     int x = de;
@@ -356,6 +394,7 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   tela_marca_sujas(d == SAIDA_TERMINAL);
   tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal : nullptr);
   tela_transcreve(d == SAIDA_TEXTO ? buffer : nullptr, (int)sizeof buffer, &usado, esvazia);
+  memset(reescrever, 0, sizeof reescrever);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)
     if (sombra_usada[y])
@@ -396,6 +435,12 @@ void saida_descarrega() {
   grava(buffer, n);
 }
 
+void saida_reescreve_linha(int linha, int coluna) {
+  if (destino != SAIDA_TERMINAL || linha < 0 || linha >= tela_altura() || coluna < 0) return;
+  int de = reescrever[linha] ? reescrever[linha] - 1 : coluna;
+  reescrever[linha] = 1 + (coluna < de ? coluna : de);
+}
+
 void saida_repinta() {
   if (destino != SAIDA_TERMINAL) return;
   limpar_antes = 1;
@@ -405,6 +450,7 @@ void saida_redimensiona(int linhas, int colunas) {
   if (destino != SAIDA_TERMINAL) return;
   tela_redimensiona(linhas, colunas);
   limpar_antes = 1;
+  memset(reescrever, 0, sizeof reescrever);
 }
 
 void saida_termina_linha() {

@@ -54,6 +54,14 @@ void saida_eco_linha(const char *texto, int tamanho);
 void saida_controle(const char *bytes, int n);
 
 void saida_descarrega();  // writes what is gathered (the terminal brought up to date first)
+// Row `linha` (0-based) of the terminal may show its cells from column
+// `coluna` on otherwise than the model has them: a character that terminals
+// draw at different widths stands there (see largura_incerta). The next update
+// goes to that column by an absolute move, writes every cell of the row from
+// there to the last one that is not blank, and clears the rest of the row: the
+// row is right whatever widths the terminal gave, and its cursor follows the
+// cells as the terminal drew them.
+void saida_reescreve_linha(int linha, int coluna);
 void saida_repinta();  // terminal: draws the whole model again on the next update, cursor included
 // The terminal's size changed: the current screen is put again at the new size
 // and drawn whole.

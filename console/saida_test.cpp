@@ -1,6 +1,7 @@
 // The terminal drawn from the screen model: what a terminal (libvterm) shows
 // after the bytes written is what the model holds, cell by cell and cursor,
-// through wraps, scrolls, moves, wide characters and repaints.
+// through wraps, scrolls, moves, wide characters and repaints; a row written
+// again is right where the terminal gave a character another width.
 #include "console/saida.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,27 @@ TEST_F(Terminal, SoOQueMudouEEscrito) {
   descarrega();
   EXPECT_LE(bytes.size(), 6u) << "a short move and one character";
   EXPECT_TRUE(igual_ao_modelo());
+}
+
+// A row written again from a column: right on a terminal that draws a
+// character at another width than the model (libvterm draws U+1F9D1 in one
+// cell, the model in two), nothing of the erased text left.
+TEST_F(Terminal, LinhaReescritaCertaComLargurasDiferentes) {
+  const std::string adulto = "\xf0\x9f\xa7\x91";
+  limpa_tela();
+  escreve("> ");
+  saida_eco_linha(("a" + adulto).data(), 5);
+  descarrega();
+  ASSERT_EQ(vt.linha(1), "> a" + adulto);
+  // The character erased, as the line editor erases: its cells blanked in the
+  // model, the cursor where it stood.
+  tela_poe_cursor(0, 3);
+  tela_texto_simples("  ", 2);
+  tela_poe_cursor(0, 3);
+  saida_reescreve_linha(0, 2);
+  descarrega();
+  EXPECT_EQ(vt.linha(1), "> a");
+  EXPECT_EQ(vt.cursor_coluna(), 4);
 }
 
 TEST_F(Terminal, RedimensionadaPoeATelaDeNovo) {

@@ -19,6 +19,23 @@ int primeiro_parametro(const unsigned char *p, int n) {
   return v;
 }
 
+// The modifiers in the parameters p[0..n) of a sequence: CSI's second
+// parameter, SS3's last one, as xterm sends them (1 + 1 Shift + 2 Alt + 4 Ctrl
+// + 8 Meta); any other value is no modifier.
+void modificadores(const unsigned char *p, int n, int ss3, Tecla *t) {
+  int de = 0, campo = 0;
+  for (int k = 0; k < n; k++)
+    if (p[k] == ';') {
+      campo++;
+      if (campo == 1 || ss3) de = k + 1;
+    }
+  if (ss3 ? n == 0 : campo == 0) return;
+  int m = primeiro_parametro(p + de, n - de);
+  if (m < 2 || m > 16) return;
+  t->alt = ((m - 1) & (2 | 8)) != 0;
+  t->ctrl = ((m - 1) & 4) != 0;
+}
+
 int tipo_pelo_final(unsigned char final, int parametro) {
   switch (final) {
     case 'A': return TECLA_CIMA;
@@ -64,7 +81,13 @@ int sequencia(const unsigned char *p, int n, int completo, Tecla *t) {
     t->tipo = TECLA_OUTRA;
     return k;
   }
+  if (ss3 && k == 2 && p[k] >= 'a' && p[k] <= 'd') {  // rxvt's Ctrl arrows
+    t->tipo = tipo_pelo_final((unsigned char)(p[k] - 'a' + 'A'), -1);
+    t->ctrl = 1;
+    return k + 1;
+  }
   t->tipo = tipo_pelo_final(p[k], primeiro_parametro(p + 2, k - 2));
+  modificadores(p + 2, k - 2, ss3, t);
   return k + 1;
 }
 
@@ -82,6 +105,7 @@ int simples(const unsigned char *p, int n, int completo, Tecla *t) {
 
 int decodifica_tecla(const unsigned char *p, int n, int completo, Tecla *t) {
   t->alt = 0;
+  t->ctrl = 0;
   if (p[0] != ESC) return simples(p, n, completo, t);
   if (n == 1) {
     if (!completo) return 0;

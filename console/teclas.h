@@ -4,7 +4,9 @@
 // The grammar: CSI (ESC [ parameters intermediates final), the Linux console's
 // ESC [ [ x, SS3 with parameters (ESC O 1 ; 2 P), Alt as an ESC before any key
 // (a whole escape sequence included), UTF-8 characters of 2 to 4 bytes, and a
-// lone Escape once no more bytes follow it.
+// lone Escape once no more bytes follow it. The modifiers of a key come from
+// xterm's parameter (CSI's second, SS3's last: 1 + 1 Shift + 2 Alt + 4 Ctrl +
+// 8 Meta).
 #pragma once
 
 enum {
@@ -22,7 +24,9 @@ enum {
 
 struct Tecla {
   int tipo;
-  int alt;  // sent with an ESC before it
+  int alt;   // sent with an ESC before it, or with Alt (or Meta) in its parameters
+  int ctrl;  // sent with Ctrl in its parameters (ESC [ 1 ; 5 D), or as rxvt's
+             // Ctrl arrows (ESC O a to ESC O d)
 };
 
 // Longest sequence taken as one key: past it, what came is one key anyway, so a

@@ -22,21 +22,7 @@ Run it again when the Unicode version should change:
 """
 import sys
 
-UCD = "/usr/share/unicode"
-
-
-def faixas(caminho):
-    """(first, last, value) for each data line of a UCD property file."""
-    for linha in open(caminho, encoding="utf-8"):
-        linha = linha.split("#", 1)[0].strip()
-        if not linha:
-            continue
-        codigos, valor = [c.strip() for c in linha.split(";")[:2]]
-        if ".." in codigos:
-            a, b = codigos.split("..")
-        else:
-            a = b = codigos
-        yield int(a, 16), int(b, 16), valor
+from ucd import UCD, faixas
 
 
 def main():

@@ -9,8 +9,12 @@
 //   whole, or not at all and the line is marked as having overflowed;
 // - the cursor stays within the line, at the start of a shown unit, and the
 //   unit steps (linha_unidade_antes/depois) agree with the units as shown;
-// - a history walk shows each kept line as it was handed over, and coming back
-//   down gives the line being typed back as it was when the walk began.
+// - a history walk shows each kept line as it was handed over, or as it was
+//   left when edited earlier in the walk, and coming back down gives the line
+//   being typed back as it was when the walk began (checked up to the first
+//   reverse search of the line, which moves the walk elsewhere);
+// - an undo gives back a text the line shown has had;
+// - the search row's label fits its room.
 // The history is followed by a model of its own: lines handed over, most
 // recent last, no empty line, no line equal to the one before, the oldest
 // dropped past HISTORICO_ENTRADAS entries or HISTORICO_BYTES bytes.
@@ -20,6 +24,8 @@
 #include <string.h>
 
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 
 #include "console/editor.h"
@@ -65,22 +71,22 @@ bool mesma_linha(const Linha &a, const Linha &b) {
 
 // ---- the units of a line
 
-// Starts of the shown units of the line, in order, and its length at the end.
+// Starts of the user-perceived characters of the line, in order, and its
+// length at the end.
 int unidades(const Linha &l, int *inicios) {
   int n = 0, p = 0;
   while (p < l.tamanho) {
     inicios[n++] = p;
-    Unidade u;
-    unidade_em((const unsigned char *)l.texto + p, l.tamanho - p, 0, &u);
-    confere(u.bytes >= 1 && u.bytes <= l.tamanho - p);
-    p += u.bytes;
+    int bytes = grafema_em((const unsigned char *)l.texto + p, l.tamanho - p);
+    confere(bytes >= 1 && bytes <= l.tamanho - p);
+    p += bytes;
   }
   inicios[n] = l.tamanho;
   return n;
 }
 
 // The unit steps from the cursor (or, with `todas`, from every unit) agree
-// with the units as shown. Every unit costs a walk from the start of the line,
+// with the characters as shown. Every unit costs a walk from the start of the line,
 // so they are all checked only for the line the input ends with.
 void confere_linha(const Linha &l, bool todas) {
   confere(l.tamanho >= 0 && l.tamanho <= EDITOR_BYTES);
@@ -100,27 +106,23 @@ void confere_linha(const Linha &l, bool todas) {
   confere(cursor_no_inicio);
 }
 
-// The bytes of a key that the editor acts on instead of putting them in.
-bool de_edicao(const Tecla &t, const unsigned char *b, int n) {
-  if (t.tipo != TECLA_TEXTO || t.alt) return true;
-  if (n != 1) return false;
-  const int controles[] = {'\r',
-                           '\n',
-                           kControles.apaga,
-                           kControles.mata,
-                           kControles.apaga_palavra,
-                           kControles.fim,
-                           kControles.literal,
-                           kControles.interrompe,
-                           kControles.sai,
-                           kControles.suspende,
-                           0x01,
-                           0x02,
-                           0x05,
-                           0x06};
-  for (int c : controles)
-    if (b[0] == c) return true;
-  return false;
+// The keys whose text goes into the line (outside a search): characters and
+// single bytes other than the control characters; a tab goes in.
+bool entra(const Tecla &t, const unsigned char *b, int n) {
+  if (t.tipo != TECLA_TEXTO || t.alt) return false;
+  return n > 1 || (b[0] >= 0x20 && b[0] != 0x7f) || b[0] == '\t';
+}
+
+bool byte_simples(const Tecla &t, const unsigned char *b, int n, unsigned char c) {
+  return t.tipo == TECLA_TEXTO && !t.alt && n == 1 && b[0] == c;
+}
+
+// Up and Down, and Ctrl-P and Ctrl-N (Ctrl with an arrow is the arrow).
+bool cima(const Tecla &t, const unsigned char *b, int n) {
+  return (t.tipo == TECLA_CIMA && !t.alt) || byte_simples(t, b, n, 0x10);
+}
+bool baixo(const Tecla &t, const unsigned char *b, int n) {
+  return (t.tipo == TECLA_BAIXO && !t.alt) || byte_simples(t, b, n, 0x0e);
 }
 
 }  // namespace
@@ -139,19 +141,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   historico_recomeca();
   int passeio = 0;  // 0: the line being typed; k: the k-th most recent line kept
   static Linha rascunho;
-  int literal = 0;
+  std::map<int, std::string> editadas;  // by walk position, as left
+  std::set<std::string> vistos;         // texts of the line shown, for undo
+  vistos.insert(texto(l));
+  int literal = 0, buscou = 0;
+  char rotulo[EDITOR_ROTULO_BYTES];
 
   int k = 0, n = (int)tamanho;
   while (k < n) {
-    Tecla t = {-1, -1};
+    Tecla t = {-1, -1, -1};
     int r = decodifica_tecla(dados + k, n - k, 1, &t);
     confere(r >= 1 && r <= n - k);
     const unsigned char *b = dados + k;
     k += r;
 
     Linha antes = l;
+    int buscando = editor_rotulo(rotulo) > 0;
+    int de_texto = literal || (entra(t, b, r) && !buscando);
     if (literal) {
-      linha_insere(&l, (const char *)b, r);
+      editor_insere(&l, (const char *)b, r);
       literal = 0;
     } else {
       int efeito = editor_tecla(&l, &t, (const char *)b, r, &kControles);
@@ -165,26 +173,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
           linha_limpa(&l);
           historico_recomeca();
           passeio = 0;
+          editadas.clear();
+          vistos.clear();
+          buscou = 0;
+          de_texto = 0;
           break;
         case EFEITO_LITERAL: literal = 1; break;
       }
-      if (!t.alt && t.tipo == TECLA_CIMA && passeio < (int)guardadas.size()) {
-        if (passeio == 0) rascunho = antes;
-        passeio++;
-        confere(texto(l) == guardadas[guardadas.size() - passeio] && l.cursor == l.tamanho);
-      } else if (!t.alt && t.tipo == TECLA_BAIXO && passeio > 0) {
-        passeio--;
-        if (passeio == 0)
-          confere(mesma_linha(l, rascunho));
-        else
-          confere(texto(l) == guardadas[guardadas.size() - passeio] && l.cursor == l.tamanho);
-      } else if ((t.tipo == TECLA_CIMA || t.tipo == TECLA_BAIXO) && !t.alt) {
-        confere(mesma_linha(l, antes));  // nothing further to walk to
+      int m = editor_rotulo(rotulo);
+      confere(m >= 0 && m <= EDITOR_ROTULO_BYTES);
+      if (buscando || m > 0) buscou = 1;
+      if (!buscou && efeito == EFEITO_SEGUE) {
+        int anda = cima(t, b, r) && passeio < (int)guardadas.size() ? 1
+                   : baixo(t, b, r) && passeio > 0                  ? -1
+                                                                    : 0;
+        if (anda != 0) {
+          if (passeio == 0) {
+            rascunho = antes;
+          } else if (texto(antes) != guardadas[guardadas.size() - passeio]) {
+            editadas[passeio] = texto(antes);
+          } else {
+            editadas.erase(passeio);
+          }
+          passeio += anda;
+          if (passeio == 0) {
+            confere(mesma_linha(l, rascunho));
+          } else {
+            auto e = editadas.find(passeio);
+            const std::string &esperado =
+                e != editadas.end() ? e->second : guardadas[guardadas.size() - passeio];
+            confere(texto(l) == esperado && l.cursor == l.tamanho);
+          }
+          vistos.clear();
+        } else if (cima(t, b, r) || baixo(t, b, r)) {
+          confere(mesma_linha(l, antes));  // nothing further to walk to
+        }
+        if (byte_simples(t, b, r, 0x1f)) confere(vistos.count(texto(l)) == 1);
       }
-      if (de_edicao(t, b, r)) {
-        confere_linha(l, false);
-        continue;
-      }
+    }
+    vistos.insert(texto(l));
+    if (!de_texto) {
+      confere_linha(l, false);
+      continue;
     }
 
     // Text goes in whole at the cursor, or not at all; the cursor goes after

@@ -93,7 +93,8 @@ char valor_esperado(int r, int j) { return (r >> (num_fatores - 1 - j)) & 1 ? 'F
 // the page's combinations under their letters, blanks between them.
 void confere_pagina(int p, bool ultima) {
   confere(linha_da_tela(0) == "TABELA VERDADE");
-  confere(linha_da_tela(1).empty() && linha_da_tela(3).empty());
+  // Row 4 is blank, but for the end of a notice too long for row 3 (below).
+  confere(linha_da_tela(1).empty() && (linha_da_tela(3).empty() || com_coluna));
   for (int j = 0; j < num_fatores; j++) {
     confere(celula_mostra(2 * j + 2, 3, (char)(fatores_esperados[j] - 'a' + 'A')));
     confere(celula_mostra(2 * j + 1, 3, 0));
@@ -207,8 +208,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
     std::string cabeca = linha_da_tela(2);
     const size_t coluna = 2 * (size_t)num_fatores + 2;
     std::string depois = cabeca.size() > coluna ? cabeca.substr(coluna) : "";
-    bool sem_leitura = depois == "Sem resultado: nao forma uma expressao";
+    // A notice that does not fit row 3 ends on row 4, in the same column.
+    const std::string aviso = "Sem resultado: valida pelas regras, mas nao forma uma expressao";
+    std::string abaixo = linha_da_tela(3);
+    std::string resto = abaixo.size() > coluna ? abaixo.substr(coluna) : "";
+    bool sem_leitura = depois == aviso || (!resto.empty() && depois + " " + resto == aviso);
     confere(sem_leitura || depois == std::string(s, n));
+    confere(abaixo.empty() || (sem_leitura && abaixo.find_first_not_of(' ') == coluna));
     int primeira = (paginas - 1) * kPorPagina;
     for (int r = primeira; r < linhas_tabela; r++) {
       const Celula v_celula = celula_em(r - primeira + 4, 2 * num_fatores + 2);

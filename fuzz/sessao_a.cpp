@@ -26,7 +26,12 @@ const char *const kPrompt[] = {"Informe a expressao ou FIM para encerrar:", null
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
-  Opcoes opcoes = {dados[0] & 1, (dados[0] >> 1) & 1};
+  // Bits of the first byte: -r, -p, the program, -s, -c.
+  Opcoes opcoes = {};
+  opcoes.resultado = dados[0] & 1;
+  opcoes.posicao = (dados[0] >> 1) & 1;
+  opcoes.subformulas = (dados[0] >> 3) & 1;
+  opcoes.classifica = (dados[0] >> 4) & 1;
   programa_escolhido = dados[0] & 4 ? PROGRAMA_PALAVRA : PROGRAMA_LINHA;
   long antes = tela_roladas();
   int status = -1;

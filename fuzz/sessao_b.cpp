@@ -21,7 +21,12 @@ const char *const kPrimeiras[] = {"              Tabela de conectivos e signific
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
-  Opcoes opcoes = {dados[0] & 1, (dados[0] >> 1) & 1};
+  // Bits of the first byte: -r, -p, -s, -c.
+  Opcoes opcoes = {};
+  opcoes.resultado = dados[0] & 1;
+  opcoes.posicao = (dados[0] >> 1) & 1;
+  opcoes.subformulas = (dados[0] >> 2) & 1;
+  opcoes.classifica = (dados[0] >> 3) & 1;
   long antes = tela_roladas();
   int status = -1;
   std::string t = sessao(dialogo, &opcoes, dados + 1, tamanho - 1, &status);

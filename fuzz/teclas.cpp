@@ -23,16 +23,20 @@ int decodifica(const unsigned char *p, int n, int completo, Tecla *t) {
   memcpy(copia, p, n);
   t->tipo = -1;
   t->alt = -1;
+  t->ctrl = -1;
   int r = decodifica_tecla(copia, n, completo, t);
   delete[] copia;
   return r;
 }
 
-bool iguais(const Tecla &a, const Tecla &b) { return a.tipo == b.tipo && a.alt == b.alt; }
+bool iguais(const Tecla &a, const Tecla &b) {
+  return a.tipo == b.tipo && a.alt == b.alt && a.ctrl == b.ctrl;
+}
 
-// A kind and Alt set.
+// A kind, Alt and Ctrl set.
 bool tecla_valida(const Tecla &t) {
-  return t.tipo >= TECLA_TEXTO && t.tipo <= TECLA_OUTRA && (t.alt == 0 || t.alt == 1);
+  return t.tipo >= TECLA_TEXTO && t.tipo <= TECLA_OUTRA && (t.alt == 0 || t.alt == 1) &&
+         (t.ctrl == 0 || t.ctrl == 1);
 }
 
 // Could the bytes grow into a longer key? Some next byte gives one past n; or,

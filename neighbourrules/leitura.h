@@ -11,4 +11,6 @@
 // the sentence forms one formula. Returns 0 (tamanho 0) when it does not (the
 // rules count the parentheses but do not match them: a)&(b), or when a
 // character has no part in a formula or a letter is missing from `lista`.
+// Without a reading `leitura->falha` is the place where it fails: that
+// character, or the first symbol the formula cannot take there.
 int leitura_sentenca(const char *sentenca, const char *lista, Leitura *leitura);

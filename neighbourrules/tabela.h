@@ -27,7 +27,16 @@ typedef int (*vira_pagina_fn)();
 // With `coluna_resultado` 1 (-r) and at most GRADE_COLUNAS factors, every page
 // also shows `sentenca` on row 3 from column 2c + 3 and, on each combination's
 // row in that column, the sentence's value, V or F; a sentence that does not
-// read as a formula (see leitura_sentenca) gets "Sem resultado: nao forma uma
-// expressao" there instead, and no values. The cursor is then left after the
-// last value drawn.
+// read as a formula (see leitura_sentenca) gets "Sem resultado: valida pelas
+// regras, mas nao forma uma expressao" there instead, and no values. The
+// cursor is then left after the last value drawn.
+// `coluna_resultado` is a set of TABELA_* bits: TABELA_RESULTADO (-r) the
+// column above; TABELA_SUBFORMULAS (-s) the same sentence, a "^" on row 4
+// under its main connective and, on each row, the value of every connective's
+// subformula in that connective's column; TABELA_VEREDITO (-c) the verdict
+// line (see linha_veredito) on the last page's last row, or the notice there
+// when the sentence has no reading and no column shows it.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
+
+// The bits of tabela_verdade's `coluna_resultado`.
+enum { TABELA_RESULTADO = 1, TABELA_SUBFORMULAS = 2, TABELA_VEREDITO = 4 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kSemResultado = "Sem resultado: nao forma uma expressao";
+const std::string kSemResultado = "Sem resultado: valida pelas regras, mas nao forma uma expressao";
 
 // Combination r of n factors at columns 2, 4, ...; then, when `valor` is not
 // 0, two blanks and the value, in column 2n + 3.

@@ -6,6 +6,7 @@
 #include "charrules/fatores.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
+#include "comum/documento.h"
 #include "comum/lugar.h"
 #include "comum/maiuscula.h"
 #include "console/escrita.h"
@@ -22,15 +23,6 @@ void exibelegenda() {
   escreve("+-----------------------------------------+\n");
 }
 
-// F, I, M in any mix of cases; stops at the first mismatch, so it never reads
-// past the NUL of a shorter sentence.
-int palavrasaida(const char *tx_expressao) {
-  const char saida[] = "FIM";
-  for (int j = 0; j < 3; j++)
-    if (maiuscula(tx_expressao[j]) != saida[j]) return 0;
-  return 1;
-}
-
 // Under the message: the sentence again and a caret under the character the
 // message speaks of. Code 3 speaks of no single character: nothing is shown.
 void exibelugar(const char *tx_expressao, int16_t retorno, int16_t i) {
@@ -41,7 +33,16 @@ void exibelugar(const char *tx_expressao, int16_t retorno, int16_t i) {
 
 }  // namespace
 
+// Stops at the first mismatch, so it never reads past the NUL of a shorter sentence.
+int palavrasaida(const char *tx_expressao) {
+  const char saida[] = "FIM";
+  for (int j = 0; j < 3; j++)
+    if (maiuscula(tx_expressao[j]) != saida[j]) return 0;
+  return 1;
+}
+
 int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
+  if (opcoes->formato != FORMATO_NENHUM) return verum_filtro(qual_programa, opcoes);
   console_inicia();
   programa_atual = qual_programa;
   preenchefatores();
@@ -76,8 +77,8 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         escreve("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
-        if (opcoes->resultado)
-          exibetabela_resultado(tx_expressao);
+        if (opcoes->resultado || opcoes->subformulas || opcoes->classifica)
+          exibetabela_opcoes(tx_expressao, opcoes);
         else
           exibetabela();
       } else {

@@ -1,10 +1,12 @@
 #include "neighbourrules/dialog/dialogo.h"
 
+#include "comum/documento.h"
 #include "comum/lugar.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/fatores.h"
+#include "neighbourrules/leitura.h"
 #include "neighbourrules/regras.h"
 #include "neighbourrules/tabela.h"
 
@@ -46,9 +48,18 @@ void mostra_parada(const Parada *parada) {
   if (parada->regra != PARADA_NENHUMA) mostra_lugar(sentenca, tam_sentenca, parada->lugar);
 }
 
+// Under the counts, for a valid sentence with no reading: the sentence again
+// and a caret where its reading fails (the table shows the notice).
+void mostra_falha_da_leitura() {
+  Leitura leitura;
+  if (!leitura_sentenca(sentenca, fator_dist, &leitura))
+    mostra_lugar(sentenca, tam_sentenca, leitura.falha);
+}
+
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
+  if (opcoes->formato != FORMATO_NENHUM) return verumb_filtro(opcoes);
   console_inicia();
   for (;;) {
     limpa_tela();
@@ -64,9 +75,13 @@ int verumb_dialogo(const Opcoes *opcoes) {
       escreve("Sentenca Valida  \n\n");
       escreve("A Quantidade de fatores distintos é: %2.0lf", c);
       escreve("\n\nO numero de possibilidades é %2.0lf", l);
+      int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
+                   (opcoes->subformulas ? TABELA_SUBFORMULAS : 0) |
+                   (opcoes->classifica ? TABELA_VEREDITO : 0);
+      if (mostra && opcoes->posicao && c <= GRADE_COLUNAS) mostra_falha_da_leitura();
       if (!espera_tecla()) break;
       limpa_tela();
-      if (!tabela_verdade(sentenca, opcoes->resultado, espera_tecla)) break;
+      if (!tabela_verdade(sentenca, mostra, espera_tecla)) break;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
       if (opcoes->posicao) mostra_parada(&parada);

@@ -1,5 +1,6 @@
 // The console's own line editor, end to end, once per design: the editing
-// keys, the sentences of this run, erasing back over a wrapped row, end of
+// keys, the sentences of this run and their reverse search, drawing the
+// screen again, erasing back over a wrapped row, end of
 // file in the middle of a line, and everything the program judges being on the
 // screen at the prompt where it was taken: typeahead, pastes (bracketed, one
 // sentence per prompt, never a key) and keys typed during a key wait.
@@ -152,6 +153,64 @@ TEST_P(Edicao, CtrlSNaEsperaDeTeclaETecla) {
   ASSERT_TRUE(rejeita("a&", "a&"));
   t.envia("\x13");
   ASSERT_TRUE(espera_prompt(t, p));
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+// Ctrl-R searches the sentences typed before: the row shows the prompt, then
+// the text searched for and the sentence found, the cursor where it was found.
+// Ctrl-G gives the line back; an editing key ends the search and edits the
+// sentence found.
+TEST_P(Edicao, CtrlRBuscaUmaSentencaAnterior) {
+  const Programa &p = GetParam();
+  const int coluna = coluna_entrada(p), linha = linha_entrada(p);
+  const int rotulo = (int)std::string("(busca)'&': ").size();
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  t.envia("k");
+  ASSERT_TRUE(espera_prompt(t, p));
+  t.envia("zz\x12&");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "(busca)'&': a&", {}), Modo::linha,
+                          {coluna + rotulo + 1, linha}));
+  t.envia("\x07");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "zz", {}), Modo::linha, {coluna + 2, linha}));
+  t.envia(
+      "\x12"
+      "a");
+  ASSERT_TRUE(
+      espera_tela(t, tela_apos(p, "(busca)'a': a&", {}), Modo::linha, {coluna + rotulo, linha}));
+  ASSERT_TRUE(
+      aceita("\x05"
+             "b",
+             "a&b", frases(p).fatores));
+}
+
+// Ctrl-L draws the whole screen again from what the program knows it shows:
+// what something else wrote over it goes; the line being typed stays, and
+// goes on being edited.
+TEST_P(Edicao, CtrlLRedesenhaATela) {
+  const Programa &p = GetParam();
+  const Tela digitado = tela_apos(p, "a&", {});
+  const Cursor cursor = {coluna_entrada(p) + 2, linha_entrada(p)};
+  t.envia("a&");
+  ASSERT_TRUE(espera_tela(t, digitado, Modo::linha, cursor));
+  int fd = open(ptsname(t.mestre()), O_WRONLY | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  const std::string lixo = "\x1b[2J\x1b[5;1Hlixo";
+  ASSERT_EQ(write(fd, lixo.data(), lixo.size()), (ssize_t)lixo.size());
+  close(fd);
+  ASSERT_TRUE(t.espera_linha(5, "lixo"));
+  t.envia("\x0c");
+  ASSERT_TRUE(espera_tela(t, digitado, Modo::linha, cursor));
+  ASSERT_TRUE(aceita("b", "a&b", frases(p).fatores));
+}
+
+// At a key wait the editor's keys are keys like any other: each ends the wait.
+TEST_P(Edicao, TeclasDoEditorNaEsperaSaoTeclas) {
+  const Programa &p = GetParam();
+  for (const char *tecla : {"\x12", "\x0c", "\x0b"}) {
+    ASSERT_TRUE(rejeita("a&", "a&"));
+    t.envia(tecla);
+    ASSERT_TRUE(espera_prompt(t, p)) << "(after byte " << (int)tecla[0] << ")";
+  }
   EXPECT_TRUE(confere_sonda(t, p));
 }
 

@@ -58,12 +58,14 @@ const std::vector<Hostil> kHostis = {
      {"", 2}},
     {"NulNoMeio", "a" + kV + std::string(1, '\0') + "b", "a^@b", {"", 6}},
     {"NulNoInicio", kV + std::string(1, '\0') + "a", "^@a", {"A", 0}},
-    // Ctrl-A and Ctrl-B edit the line (start, left): Ctrl-V puts them in.
-    {"Controles", "a" + kV + "\x01" + kV + "\x02\x07\x08\x0e\x1f", "a^A^B^G^H^N^_", {"", 6}},
+    // Control characters edit the line (Ctrl-A, Ctrl-B, Ctrl-H, Ctrl-N, Ctrl-_) or
+    // do nothing (Ctrl-G): Ctrl-V puts them in.
+    {"Controles",
+     "a" + kV + "\x01" + kV + "\x02" + kV + "\x07" + kV + "\x08" + kV + "\x0e" + kV + "\x1f",
+     "a^A^B^G^H^N^_",
+     {"", 6}},
     {"ControlesNoInicio",
-     kV + "\x01" + kV +
-         "\x02\x07\x08\x0e\x1f"
-         "a",
+     kV + "\x01" + kV + "\x02" + kV + "\x07" + kV + "\x08" + kV + "\x0e" + kV + "\x1f" + "a",
      "^A^B^G^H^N^_a",
      {"A", 0}},
     {"EspeciaisDaLinha",

@@ -261,6 +261,36 @@ TEST_F(Redirecao, TecladoComSaidaEmArquivo_verum4l) {
   EXPECT_EQ(le(saida), esperado);
 }
 
+// The reverse search's row on the keyboard's terminal: the label before the
+// sentence found while it runs; the sentence alone once it is taken, on the
+// terminal and in the file.
+TEST_F(Redirecao, BuscaComSaidaEmArquivo_verum4l) {
+  const std::string saida = caminho("saida");
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, "", saida));
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(the first line read)";
+  t.envia("A&B\n");
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the answer)";
+  t.envia("k");
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(after the key)";
+  t.envia("\x12&");
+  ASSERT_TRUE(t.espera([&] {
+    return t.tela() == na_tela({"A&B", "(busca)'&': A&B"}) && t.cursor_coluna() == 14 &&
+           t.cursor_linha() == 2;
+  })) << t.tela_texto();
+  t.envia("\n");
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the answer)";
+  t.envia("k");
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(after the key)";
+  t.envia("fim\n");
+  ASSERT_TRUE(terminou_com_zero(t));
+  EXPECT_EQ(t.tela(), na_tela({"A&B", "A&B", "fim"})) << t.tela_texto();
+  const std::string resposta =
+      texto(junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true)));
+  EXPECT_EQ(le(saida),
+            resposta + "\f\n" + resposta + "\f\n" + texto(junta(legenda_a(), {kPrompt + " fim"})));
+}
+
 TEST_F(Redirecao, TecladoComSaidaEmArquivo_verumb) {
   const std::string saida = caminho("saida");
   TerminalTeste t;

@@ -123,8 +123,9 @@ for d in man1 pt/man1; do
       continue
     fi
     if tem groff; then
+      # -t: the page's tables, which man(1) lays out with tbl as the page's first line asks.
       for dispositivo in ps utf8; do
-        avisos=$(groff -man -T"$dispositivo" -ww -z "$tmp/$p.1" 2>&1)
+        avisos=$(groff -t -man -T"$dispositivo" -ww -z "$tmp/$p.1" 2>&1)
         [ -z "$avisos" ] || { falha "$d/$p.1.gz: groff -T$dispositivo warns:"; echo "$avisos"; }
       done
     fi
