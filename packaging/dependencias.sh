@@ -61,3 +61,32 @@ configura() {
   fi
   rm -f "$registro"
 }
+
+# pacotes_node
+# Prints the Debian packages for node and npm when those commands are missing
+# (a node installed another way, with its own npm, is used as it is).
+pacotes_node() {
+  command -v node >/dev/null 2>&1 || echo nodejs
+  command -v npm >/dev/null 2>&1 || echo npm
+}
+
+# prepara_web SCRIPT
+# Installs the npm packages of web/ from its lock file when they are missing or
+# older than the lock, and configures build-web/ for emscripten (as emcmake
+# does) when it is not configured yet.
+prepara_web() {
+  local script=$1
+  if [ ! -f web/node_modules/.package-lock.json ] ||
+    [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --ignore-scripts --no-audit --no-fund >&2) || {
+      echo "$script: npm ci falhou em web/" >&2
+      exit 1
+    }
+  fi
+  if [ ! -f build-web/CMakeCache.txt ]; then
+    local cadeia
+    cadeia="$(em-config EMSCRIPTEN_ROOT 2>/dev/null)/cmake/Modules/Platform/Emscripten.cmake"
+    [ -f "$cadeia" ] || cadeia=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    configura "$script" build-web "-DCMAKE_TOOLCHAIN_FILE=$cadeia"
+  fi
+}

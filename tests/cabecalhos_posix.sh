@@ -23,3 +23,17 @@ if [ -n "$achados" ]; then
 fi
 # The check finds what it looks for: the platform file itself has them.
 grep -qE "^#include <termios\.h>" "$plataforma" || { echo "FAIL: the check sees no include"; exit 1; }
+
+# The browser's platform file alone knows it is built for a browser (and it
+# uses no POSIX header either: it was among the sources above).
+web=console/terminal_web.cpp
+[ -f "$web" ] || { echo "FAIL: $web is missing"; exit 1; }
+# shellcheck disable=SC2046,SC2086
+achados=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<emscripten[^>]*>|__EMSCRIPTEN__|\bEM_(ASYNC_)?JS\b" \
+  $(printf '%s\n' "$fontes" | grep -vx "$web"))
+if [ -n "$achados" ]; then
+  echo "FAIL: the browser's interfaces outside $web:"
+  echo "$achados"
+  exit 1
+fi
+grep -qE "^#include <emscripten\.h>" "$web" || { echo "FAIL: the check sees no include in $web"; exit 1; }
