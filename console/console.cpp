@@ -131,6 +131,8 @@ void console_termina() {
   saida_final();
   terminal_restaura();
   terminado = 1;
+  // A fatal signal that came meanwhile still ends the program by that signal.
+  terminal_toma_sinais();
 }
 
 void console_morre(int sinal, int status) {
