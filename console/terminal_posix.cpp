@@ -264,18 +264,22 @@ int trata_sinais(int pode_redesenhar) {
 // Waits for `eventos` on `fd`; see terminal_espera_leitura.
 int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   long limite = espera_ms >= 0 ? agora_ms() + espera_ms : 0;
+  int parou_no_fundo = 0;
   for (;;) {
     if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
     if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !em_primeiro_plano(fd)) {
       // Signals that came meanwhile (a `kill` of the background job) are taken
       // first; then reading from the background stops, as the terminal would
-      // stop a read.
-      struct timespec zero = {0, 0};
-      if (ppoll(nullptr, 0, &zero, &mascara_espera) < 0 && errno == EINTR) continue;
+      // stop a read. A shell's `kill` of a stopped job may continue it just
+      // before it sends the signal: back from such a stop, the signal gets a
+      // moment to come before the job stops again.
+      struct timespec momento = {0, parou_no_fundo ? 50 * 1000000L : 0};
+      if (ppoll(nullptr, 0, &momento, &mascara_espera) < 0 && errno == EINTR) continue;
       // An orphaned group cannot be stopped (the kernel throws the stop
       // away): the read that follows fails instead.
       if (!grupo_orfao()) {
         para(SIGTTIN, 1);
+        parou_no_fundo = 1;
         continue;
       }
     }
