@@ -71,6 +71,31 @@ print("  verum4l, 10 passes (a sentence and a key each): %d writes to standard o
       " the keyboard: %.2f writes per screen update, %.1f per pass" % (escritas, esperas, escritas / esperas,
                                                                          escritas / 10.0))
 
+# System calls per key at the prompt: 20 letters typed one at a time, each
+# sent once the one before it is echoed; every call the program makes from the
+# read of the first letter to the read of the last, over the 19 keys between.
+def chamadas_por_tecla(argv, pronto):
+    rastro = os.path.join(tmp, "teclas.txt")
+    if os.path.exists(rastro):
+        os.unlink(rastro)
+    letras = b"abcdefghijklmnopqrst"
+    passos = [(None, pronto)] + [(bytes([k]), bytes([k])) for k in letras]
+    roda(["/usr/bin/strace", "-o", rastro] + argv, passos, ate_fim=False)
+    linhas = open(rastro).read().splitlines()
+    primeira = next(k for k, l in enumerate(linhas) if l.startswith('read(0, "a"'))
+    ultima = next(k for k, l in enumerate(linhas) if l.startswith('read(0, "t"'))
+    chamadas = [l.split("(")[0] for l in linhas[primeira:ultima]]
+    nomes = sorted(set(chamadas), key=chamadas.index)
+    return len(chamadas) / 19.0, ", ".join("%s %.0f" % (n, chamadas.count(n) / 19.0) for n in nomes)
+
+
+for nome, argv, pronto in (("verum4l", [build + "/verum4l"], b"encerrar: "),
+                           ("verumb", [build + "/verumb"], b"sair:"),
+                           ("cat (raw mode, for comparison)", ["/bin/sh", "-c", "stty raw -echo; echo pronto; exec cat"],
+                            b"pronto")):
+    por_tecla, quais = chamadas_por_tecla(argv, pronto)
+    print("  %s: %.1f system calls per key at the prompt (%s)" % (nome, por_tecla, quais))
+
 # Line ends: the terminal turns "\n" into "\r\n"; a program that wrote "\r\n"
 # itself would show "\r\r\n" on the master side.
 print("  line ends: %d \"\\r\\r\\n\" in %d bytes of a verum4l session" % (saida.count(b"\r\r\n"), len(saida)))

@@ -7,17 +7,10 @@ int16_t sentencavalida;
 char fatores[26];
 char vetfatores[SENTENCA_BYTES];
 
-namespace {
-
-// Membership in `fatores`, one entry per byte value, set with it.
 unsigned char eh_fator[256];
-
-}  // namespace
 
 void preenchefatores() {
   const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVXYWZ";
   for (int j = 0; j < 26; j++) fatores[j] = letras[j];
   for (int j = 0; j < 26; j++) eh_fator[(unsigned char)fatores[j]] = 1;
 }
-
-int ehfator(char c) { return eh_fator[(unsigned char)c]; }

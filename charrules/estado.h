@@ -19,5 +19,8 @@ extern char vetfatores[SENTENCA_BYTES];  // distinct factors of the sentence, NU
 // Stores the 26 letters in `fatores` (A to V, then X, Y, W, Z).
 void preenchefatores();
 
+// Membership in `fatores`, one entry per byte value, set with it.
+extern unsigned char eh_fator[256];
+
 // 1 when `c` is one of the letters of `fatores`.
-int ehfator(char c);
+inline int ehfator(char c) { return eh_fator[(unsigned char)c]; }

@@ -22,8 +22,42 @@ const char *const mensagens[12] = {
     "Invalida, erro: %i-caracter depois <-> nao é fator ou (",
 };
 
-// 1 when `c` is a non-NUL character of `lista`.
-int umde(char c, const char *lista) { return c != 0 && strchr(lista, c) != nullptr; }
+// The symbols the rules name, one bit each; a list of them is the mask of its
+// bits, made when the program is compiled.
+constexpr char simbolos[] = "()'&|-<>";
+
+constexpr unsigned bit(char c) {
+  for (unsigned k = 0; simbolos[k] != 0; k++)
+    if (simbolos[k] == c) return 1u << k;
+  return 0;
+}
+
+constexpr unsigned mascara(const char *lista) {
+  unsigned m = 0;
+  for (; *lista != 0; lista++) m |= bit(*lista);
+  return m;
+}
+
+constexpr unsigned NAO_COMECA = mascara(")|<->&"), NAO_TERMINA = mascara("(|->&"),
+                   APOS_FECHA = mascara("'&|-<)"), APOS_APOSTROFO = mascara("')&|-<"),
+                   APOS_FATOR = mascara(")&|'-<>");
+
+// 1 when `c` is one of the symbols of `lista` (a mask); NUL is none of them.
+int umde(char c, unsigned lista) {
+  unsigned b;
+  switch (c) {
+    case '(': b = bit('('); break;
+    case ')': b = bit(')'); break;
+    case '\'': b = bit('\''); break;
+    case '&': b = bit('&'); break;
+    case '|': b = bit('|'); break;
+    case '-': b = bit('-'); break;
+    case '<': b = bit('<'); break;
+    case '>': b = bit('>'); break;
+    default: return 0;
+  }
+  return (b & lista) != 0;
+}
 
 }  // namespace
 
@@ -32,52 +66,68 @@ const char *mensagemerro(int codigo) {
 }
 
 int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
+  // The whole buffer is folded once per sentence: on its first character, or
+  // when the buffer is not the one folded last. The characters judged below
+  // are folded as they are read, so the verdict never rests on that.
+  static const char *dobrada = nullptr;
+  if (i == 0 || sentenca != dobrada) {
+    for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
+    dobrada = sentenca;
+  }
   char c = maiuscula(tx_expressao);
-  for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
-  int16_t ultimocarac = (int16_t)strlen(sentenca);
 
-  // A position at or past the end holds no character: 0 matches no rule's list.
-  char adiante[4] = {0, 0, 0, 0};
-  for (int k = 1; k <= 3; k++)
-    if (i + k < ultimocarac) adiante[k] = sentenca[i + k];
+  // The characters after it, read up to the sentence's NUL and never past it:
+  // a position at or past the end holds no character, and 0 matches no rule's
+  // list. The next one is read for every character (it is the NUL when this
+  // one is the last); the two after it only by the rules that look there.
+  auto adiante = [&](int k) {
+    for (int j = 0; j < k; j++)
+      if (sentenca[i + j] == 0) return (char)0;
+    return maiuscula(sentenca[i + k]);
+  };
+  char proximo = adiante(1);
 
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
-  if (i == 0 && umde(c, ")|<->&")) return 0;
-  int16_t primultimo = i + 1 == ultimocarac;
-  if (primultimo && umde(c, "(|->&")) return 2;
+  if (i == 0 && umde(c, NAO_COMECA)) return 0;
+  int16_t primultimo = sentenca[i] != 0 && proximo == 0;
+  if (primultimo && umde(c, NAO_TERMINA)) return 2;
   if (primultimo && paraberto != parfechado) return 3;
 
-  int16_t ehfatorprox = ehfator(adiante[1]);
+  int16_t ehfatorprox = ehfator(proximo);
   int16_t validado;
   switch (c) {
     case '(':
       if (!ehfatorprox) return 4;
       break;
     case ')':
-      validado = primultimo || umde(adiante[1], "'&|-<)");
+      validado = primultimo || umde(proximo, APOS_FECHA);
       if (!validado) return 5;
       break;
     case '\'':
-      validado = primultimo || umde(adiante[1], "')&|-<");
+      validado = primultimo || umde(proximo, APOS_APOSTROFO);
       if (!validado) return 7;
       break;
     case '&':
-      if (!ehfatorprox && adiante[1] != '(') return 8;
+      if (!ehfatorprox && proximo != '(') return 8;
       break;
     case '|':
-      if (!ehfatorprox && adiante[1] != '(') return 9;
+      if (!ehfatorprox && proximo != '(') return 9;
       break;
-    case '-':
-      if (!ehfator(adiante[2]) && adiante[2] != '(') return 10;
+    case '-': {
+      char dois = adiante(2);
+      if (!ehfator(dois) && dois != '(') return 10;
       break;
-    case '<':
-      if (!ehfator(adiante[3]) && adiante[3] != '(') return 11;
+    }
+    case '<': {
+      char tres = adiante(3);
+      if (!ehfator(tres) && tres != '(') return 11;
       break;
+    }
     default:
       if (ehfator(c)) {
-        validado = primultimo || umde(adiante[1], ")&|'-<>");
+        validado = primultimo || umde(proximo, APOS_FATOR);
         if (!validado) return 6;
       }
       break;

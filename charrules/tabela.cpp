@@ -11,19 +11,44 @@
 #include "comum/veredito.h"
 #include "console/escrita.h"
 
+namespace {
+
+// The cells of eight grid columns for each value of a byte: cell k is V when
+// bit k of the value is 0, F when it is 1.
+struct Oito {
+  char celulas[256][8];
+};
+
+constexpr Oito faz_oito() {
+  Oito o{};
+  for (int v = 0; v < 256; v++)
+    for (int k = 0; k < 8; k++) o.celulas[v][k] = (v >> k) & 1 ? 'F' : 'V';
+  return o;
+}
+
+constexpr Oito oito = faz_oito();
+
+}  // namespace
+
 int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
   int16_t limite = (int16_t)pow(2.0, itens);
-  int16_t numvezes = 1;
-  for (int16_t x = 0; x < itens; x++) {
-    // Column x is blocks of `numvezes` rows of one letter, V first, the letter
-    // changing from block to block; `mudar` counts the rows of a block.
-    char letra = 'V';
-    char *celula = &vetpossib[0][x];
-    for (int16_t r = 0; r < limite; r = (int16_t)(r + numvezes)) {
-      for (int16_t mudar = 0; mudar < numvezes; mudar++, celula += TABELA_COLUNAS) *celula = letra;
-      letra = letra == 'V' ? 'F' : 'V';
+  // Column x is blocks of 2^x rows of one letter, V first, the letter changing
+  // from block to block: cell [r][x] is V when bit x of r is 0. The grid is
+  // filled row by row, several cells a store: a row of w to 2w cells (w = 8
+  // or 4) is its first w cells and its last w, which overlap in the cells
+  // between and agree there; no cell past column itens - 1 is written.
+  int resto = itens >= 8 ? itens - 8 : itens - 4;
+  for (int r = 0; r < limite; r++) {
+    char *linha = vetpossib[r];
+    if (itens >= 8) {
+      memcpy(linha, oito.celulas[r & 255], 8);
+      memcpy(linha + resto, oito.celulas[(r >> resto) & 255], 8);
+    } else if (itens >= 4) {
+      memcpy(linha, oito.celulas[r & 15], 4);
+      memcpy(linha + resto, oito.celulas[(r >> resto) & 15], 4);
+    } else {
+      for (int x = 0; x < itens; x++) linha[x] = oito.celulas[(r >> x) & 1][0];
     }
-    numvezes = (int16_t)(numvezes * 2);
   }
   return limite;
 }

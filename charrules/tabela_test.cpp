@@ -46,14 +46,18 @@ TEST(Grade, DezFatores) {
   }
 }
 
+// Every size of table, each filled over a grid of dots: the cells of the
+// table hold its combinations and no other cell is written.
 TEST(Grade, NaoPassaDasLinhasEColunasDosFatores) {
-  memset(grade, '.', sizeof grade);
-  EXPECT_EQ(montatabela(grade, 3), 8);
-  for (int r = 0; r < TABELA_LINHAS; r++)
-    for (int x = 0; x < TABELA_COLUNAS; x++) {
-      char e = r < 8 && x < 3 ? combinacao(r, 3)[2 - x] : '.';
-      ASSERT_EQ(grade[r][x], e) << "cell [" << r << "][" << x << "]";
-    }
+  for (int n = 0; n <= TABELA_FATORES; n++) {
+    memset(grade, '.', sizeof grade);
+    EXPECT_EQ(montatabela(grade, (int16_t)n), 1 << n);
+    for (int r = 0; r < TABELA_LINHAS; r++)
+      for (int x = 0; x < TABELA_COLUNAS; x++) {
+        char e = r < (1 << n) && x < n ? combinacao(r, n)[n - 1 - x] : '.';
+        ASSERT_EQ(grade[r][x], e) << n << " factors, cell [" << r << "][" << x << "]";
+      }
+  }
 }
 
 struct Poucos {

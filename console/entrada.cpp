@@ -224,6 +224,23 @@ int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
+// The rest of the open line at once, when its line end has been read: what
+// entrada_byte would hand over byte by byte up to the line end (taken too),
+// each byte kept as guarda keeps it; the line is shown already (it is shown as
+// it is read). Returns 0, and takes nothing, when the line end is still to come.
+int resto_da_linha(char *destino, int tamanho, int *n, int *longa) {
+  if (!linha_aberta || inicio >= fim) return 0;
+  const unsigned char *q = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
+  if (q == nullptr) return 0;
+  int quebra = (int)(q - fila);
+  int corpo = quebra > inicio && fila[quebra - 1] == '\r' ? quebra - 1 : quebra;
+  for (int p = inicio; p < corpo; p++) guarda(destino, tamanho, n, longa, fila[p]);
+  inicio = quebra + 1;
+  linha_aberta = 0;
+  if (inicio == fim) inicio = fim = ecoado = 0;
+  return 1;
+}
+
 int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
   int longa = transbordou;
   int k = 0;
@@ -251,6 +268,7 @@ int le_linha(char *destino, int tamanho) {
   }
   while (b != '\n') {
     guarda(destino, tamanho, &n, &longa, b);
+    if (resto_da_linha(destino, tamanho, &n, &longa)) break;
     if (!entrada_byte(&b)) break;
   }
   destino[n] = 0;

@@ -133,6 +133,10 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
       if (c.tipo != CELULA_METADE) destino[n++] = ' ';
       continue;
     }
+    if (c.tamanho == 1) {  // most cells: no call for one byte
+      destino[n++] = c.bytes[0];
+      continue;
+    }
     memcpy(destino + n, c.bytes, c.tamanho);
     n += c.tamanho;
   }
@@ -142,10 +146,12 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
 // Stored row `f` as tela_texto_linha gives it.
 inline int texto_guardado(int f, char *destino) {
   const Estado &e = estados[f];
-  if (e.mista || e.buracos || e.usado > 64) return texto_da_linha(f, destino);
-  // A short row of single bytes with every cell written, the most common
-  // kind: whole words (the row and `destino` both hold more than 64 bytes).
-  return texto_curto(destino, simples_de[f], e.usado < largura ? e.usado : largura);
+  if (e.mista || e.usado > 64) return texto_da_linha(f, destino);
+  // A short row of single bytes, the most common kind: whole words (the row
+  // and `destino` both hold more than 64 bytes).
+  int n = e.usado < largura ? e.usado : largura;
+  return e.buracos ? texto_curto_com_buracos(destino, simples_de[f], n)
+                   : texto_curto(destino, simples_de[f], n);
 }
 
 // The transcript's buffer, where rows scrolling off go as text.

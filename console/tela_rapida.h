@@ -76,6 +76,21 @@ inline int texto_curto(char *destino, const char *simples, int n) {
   return n;
 }
 
+// texto_curto for a row with cells never written (0) inside it: those read as
+// blanks. The byte-by-byte loop: each of the first `n` bytes, 0 turned into
+// ' ', then the trailing blanks dropped.
+inline int texto_curto_com_buracos(char *destino, const char *simples, int n) {
+  const uint64_t baixos = 0x7F7F7F7F7F7F7F7Full;
+  for (int k = 0; k < n; k += 8) {
+    uint64_t w = palavra(simples + k);
+    // The high bit of each byte that is 0, exactly (no carry crosses bytes).
+    uint64_t zeros = ~(((w & baixos) + baixos) | w | baixos);
+    poe_palavra(destino + k, w | (zeros >> 2));  // 0x80 >> 2 is ' '
+  }
+  while (n > 0 && destino[n - 1] == ' ') n--;
+  return n;
+}
+
 // When the text at p (at least 17 bytes before `fim`) is a run of fewer than
 // 16 printable bytes and a line end, puts the run at `d`, the first 16 bytes of
 // a blank row (all 0), and returns its length; otherwise returns -1 and

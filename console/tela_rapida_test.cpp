@@ -89,6 +89,27 @@ TEST(TelaRapida, TextoCurtoSemBrancosNoFim) {
     }
 }
 
+TEST(TelaRapida, TextoCurtoComBuracosComoBrancos) {
+  const std::vector<std::string> linhas = {std::string("\0a", 2),
+                                           std::string("\0\0\0 V F", 7),
+                                           std::string(14, '\0') + "Tabela",
+                                           std::string("a\0b\0\0", 5),
+                                           std::string("\0\0\0", 3),
+                                           std::string(23, '\0') + std::string(40, 'x') + " ",
+                                           std::string("\x01\0\x7f\xff\0 ", 6)};
+  for (const std::string &l : linhas)
+    for (int n = 0; n <= (int)l.size(); n++) {
+      char simples[64] = {}, destino[64];
+      l.copy(simples, l.size());
+      std::string esperado(simples, n);
+      for (char &c : esperado)
+        if (c == 0) c = ' ';
+      while (!esperado.empty() && esperado.back() == ' ') esperado.pop_back();
+      int fim = texto_curto_com_buracos(destino, simples, n);
+      EXPECT_EQ(std::string(destino, fim), esperado) << n;
+    }
+}
+
 TEST(TelaRapida, ApagaBytesDeixaALinhaEmBranco) {
   for (int usado : {1, 16, 17, 64, 65, 200}) {
     char linha[256];

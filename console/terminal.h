@@ -6,11 +6,9 @@
 // Descriptors are the usual three (0 input, 1 output, 2 errors) and the ones
 // this header hands out.
 //
-// Signals only set flags; they are blocked except while the program waits
-// (ppoll) or writes, and are dealt with right there (a wait that finds its
-// input ready still takes those that came, so that input always ready and
-// output that never waits cannot keep them out): a fatal one (INT, TERM,
-// QUIT, HUP, PIPE) ends the program through the console's way out; a stop
+// Signals only set flags (and wake the one wait); they are never blocked, and
+// are dealt with at the next wait or after a write of the output: a fatal one
+// (INT, TERM, QUIT, HUP, PIPE) ends the program through the console's way out; a stop
 // (TSTP) gives the terminal back and stops, unless the process group is
 // orphaned (nobody could resume it), where it is left alone; a resume (CONT)
 // or a resize (WINCH) makes the console draw the screen again. In the
@@ -30,9 +28,9 @@ enum {
                       // controlling terminal (standard output is a terminal)
 };
 
-// Finds the terminals, saves their settings, installs the signal flags and
-// blocks them, and puts the keyboard's terminal in the mode for output (no
-// echo, no line editing by the terminal). A signal ignored at start stays
+// Finds the terminals, saves their settings, installs the signal flags (never
+// blocked: each also wakes the wait that may be going on), and puts the keyboard's terminal in the
+// mode for output (no echo, no line editing by the terminal). A signal ignored at start stays
 // ignored. Returns one of TECLADO_*.
 int terminal_inicia();
 int terminal_teclado();    // what terminal_inicia found
@@ -96,17 +94,17 @@ int terminal_le(int fd, unsigned char *destino, int n);
 // are let in while a write may wait (on a pipe's or a terminal's reader), so
 // that they can end it, and are dealt with; an output that is full is waited for.
 int terminal_escreve(int fd, const char *p, int n);
-// Waits while the output is full and retries an interrupted write; signals stay
-// as they are (blocked, once the console started).
+// Waits while the output is full and retries an interrupted write; the flags
+// of the signals that came meanwhile are left for the next wait.
 int terminal_escreve_tudo(int fd, const char *p, int n);
 // Writes only what `fd` takes at once and never blocks (for control bytes that
 // must not hang on a held terminal); returns the number of bytes written.
 // Async-signal-safe.
 int terminal_escreve_sem_esperar(int fd, const char *p, int n);
 // For the way out: writes what `fd` takes within a short bounded wait (half a
-// second), signals held meanwhile, in pieces that end on a line end where
-// they can, so that output cut by the wait ends on a whole line. Returns the
-// number of bytes written.
+// second), the flags of signals that come meanwhile left alone, in pieces that
+// end on a line end where they can, so that output cut by the wait ends on a
+// whole line. Returns the number of bytes written.
 int terminal_escreve_na_saida(int fd, const char *p, int n);
 // 1 when a fatal signal ended the program inside a write of standard output
 // whose rest could not be written (a terminal's drawing is left as it was cut;

@@ -27,10 +27,14 @@ int modo_posto = -1;  // what the terminal is in, as far as this program set it;
 int linha_com_cr;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
-sigset_t bloqueados;      // the signals this program handles
-sigset_t mascara_espera;  // the mask found at start, less the signals handled: the one used while
-                          // waiting
+sigset_t tratados;  // the signals this program handles: never blocked, so that they end any wait
 int sighup_ignorado;
+
+// A pipe each handler writes a byte to after setting its flag, which every
+// wait also waits on: a signal that comes after the flags were looked at and
+// before the wait began ends the wait all the same. Both ends non-blocking.
+int aviso[2] = {-1, -1};
+int primeiro_plano = 1;  // the keyboard's terminal is ours: looked at on start and on each SIGCONT
 
 volatile sig_atomic_t sinal_fatal;  // the first fatal signal that came
 volatile sig_atomic_t parar;        // SIGTSTP came
@@ -54,12 +58,37 @@ int saida_cortada;    // the way out left a write of standard output unfinished
 // less for the rest of a write before it sends its own bytes.
 const int ESPERA_CORTE_MS = 1000, ESPERA_SAIDA_MS = 500, ESPERA_PARADA_MS = 200;
 
+void avisa() {
+  int erro = errno;
+  if (aviso[1] >= 0 && write(aviso[1], "", 1) < 0) {
+    // Full: a byte already waits to be read, which is all a wait needs.
+  }
+  errno = erro;
+}
+
 void ao_fatal(int sinal) {
   if (!sinal_fatal) sinal_fatal = sinal;
+  avisa();
 }
-void ao_parar(int) { parar = 1; }
-void ao_continuar(int) { continuou = 1; }
-void ao_redimensionar(int) { redimensionou = 1; }
+void ao_parar(int) {
+  parar = 1;
+  avisa();
+}
+void ao_continuar(int) {
+  continuou = 1;
+  avisa();
+}
+void ao_redimensionar(int) {
+  redimensionou = 1;
+  avisa();
+}
+
+// The bytes of the signals that came, taken out of the pipe.
+void esvazia_aviso() {
+  char lixo[64];
+  while (read(aviso[0], lixo, sizeof lixo) > 0) {
+  }
+}
 
 // Sets the action of `sinal` (a handler, or SIG_DFL), the one before it into
 // `*antes` when given. No SA_RESTART: a signal ends the wait it came in.
@@ -100,65 +129,6 @@ int em_primeiro_plano(int fd) {
 int grupo_orfao() {
   pid_t pai = getppid();
   return getsid(pai) != getsid(0) || getpgid(pai) == getpgrp();
-}
-
-long agora_ms() {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
-}
-
-// Writes p[0, n) to `fd` until the monotonic clock passes `limite` (ms), and
-// never past it: each write is made without blocking, once `fd` has room, in
-// pieces no larger than a pipe takes whole then, each ending on a line end
-// when it holds one, so that a cut falls between lines. Signals stay as they
-// are. Returns the number of bytes written.
-int escreve_ate(int fd, const char *p, int n, long limite) {
-  int feitos = 0;
-  int flags = fcntl(fd, F_GETFL);
-  int sem_bloquear = flags >= 0 && !(flags & O_NONBLOCK);
-  while (feitos < n) {
-    long ms = limite - agora_ms();
-    struct pollfd q = {fd, POLLOUT, 0};
-    int r = poll(&q, 1, ms > 0 ? (int)ms : 0);
-    if (r < 0 && errno == EINTR) continue;
-    if (r != 1) break;
-    int resta = n - feitos;
-    if (resta > 4096) resta = 4096;
-    if (feitos + resta < n) {
-      int k = resta;
-      while (k > 0 && p[feitos + k - 1] != '\n') k--;
-      if (k > 0) resta = k;
-    }
-    // Non-blocking for this write only: the descriptor is shared with others.
-    if (sem_bloquear) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    ssize_t w = write(fd, p + feitos, (size_t)resta);
-    int erro = errno;
-    if (sem_bloquear) fcntl(fd, F_SETFL, flags);
-    if (w > 0) {
-      feitos += (int)w;
-      continue;
-    }
-    if (w < 0 && (erro == EINTR || erro == EAGAIN || erro == EWOULDBLOCK)) continue;
-    break;
-  }
-  return feitos;
-}
-
-// Lets in the signals that came and are held (blocked) now: a wait that found
-// its descriptor ready returns without taking them, so with input that is
-// always ready and output that never waits they would never be taken.
-// Returns 1 when some came in (their flags are set).
-int toma_pendentes() {
-  sigset_t pendentes;
-  if (sigpending(&pendentes) != 0) return 0;
-  int algum = 0;
-  const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
-  for (int s : tratados) algum |= sigismember(&pendentes, s) == 1;
-  if (!algum) return 0;
-  struct timespec zero = {0, 0};
-  ppoll(nullptr, 0, &zero, &mascara_espera);  // the handlers run here
-  return 1;
 }
 
 void aplica() {
@@ -204,10 +174,6 @@ void age_por_padrao(int sinal, int grupo, struct sigaction *antes) {
 void para(int sinal, int grupo) {
   struct sigaction antes;
   age_por_padrao(sinal, grupo, &antes);  // stopped until SIGCONT, whose flag the next wait takes
-  sigset_t so;
-  sigemptyset(&so);
-  sigaddset(&so, sinal);
-  if (sigismember(&bloqueados, sinal)) sigprocmask(SIG_BLOCK, &so, nullptr);
   sigaction(sinal, &antes, nullptr);
 }
 
@@ -235,7 +201,10 @@ int trata_sinais(int pode_redesenhar) {
     if (continuou) {
       continuou = 0;
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
-      if (fd_teclas >= 0 && em_primeiro_plano(fd_teclas)) {
+      // The shell gives the terminal back, or not (bg), before it continues
+      // the job: the one time the foreground is looked at again.
+      primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+      if (fd_teclas >= 0 && primeiro_plano) {
         // Not inside a write cut by the stop: its rest goes first.
         if (escrevendo)
           voltar_pendente = 1;
@@ -261,27 +230,73 @@ int trata_sinais(int pode_redesenhar) {
   return refeita;
 }
 
+long agora_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+// Writes p[0, n) to `fd` until the monotonic clock passes `limite` (ms), and
+// never past it: each write is made without blocking, once `fd` has room, in
+// pieces no larger than a pipe takes whole then, each ending on a line end
+// when it holds one, so that a cut falls between lines. The flags of signals
+// that come meanwhile are left as they are. Returns the number of bytes
+// written.
+int escreve_ate(int fd, const char *p, int n, long limite) {
+  int feitos = 0;
+  int flags = fcntl(fd, F_GETFL);
+  int sem_bloquear = flags >= 0 && !(flags & O_NONBLOCK);
+  while (feitos < n) {
+    long ms = limite - agora_ms();
+    struct pollfd q = {fd, POLLOUT, 0};
+    int r = poll(&q, 1, ms > 0 ? (int)ms : 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 1) break;
+    int resta = n - feitos;
+    if (resta > 4096) resta = 4096;
+    if (feitos + resta < n) {
+      int k = resta;
+      while (k > 0 && p[feitos + k - 1] != '\n') k--;
+      if (k > 0) resta = k;
+    }
+    // Non-blocking for this write only: the descriptor is shared with others.
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    int erro = errno;
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags);
+    if (w > 0) {
+      feitos += (int)w;
+      continue;
+    }
+    if (w < 0 && (erro == EINTR || erro == EAGAIN || erro == EWOULDBLOCK)) continue;
+    break;
+  }
+  return feitos;
+}
+
 // Waits for `eventos` on `fd`; see terminal_espera_leitura.
 int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   long limite = espera_ms >= 0 ? agora_ms() + espera_ms : 0;
   int parou_no_fundo = 0;
   for (;;) {
     if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
-    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !em_primeiro_plano(fd)) {
-      // Signals that came meanwhile (a `kill` of the background job) are taken
-      // first; then reading from the background stops, as the terminal would
-      // stop a read. A shell's `kill` of a stopped job may continue it just
-      // before it sends the signal: back from such a stop, the signal gets a
-      // moment to come before the job stops again.
-      struct timespec momento = {0, parou_no_fundo ? 50 * 1000000L : 0};
-      if (ppoll(nullptr, 0, &momento, &mascara_espera) < 0 && errno == EINTR) continue;
-      // An orphaned group cannot be stopped (the kernel throws the stop
-      // away): the read that follows fails instead.
-      if (!grupo_orfao()) {
-        para(SIGTTIN, 1);
-        parou_no_fundo = 1;
-        continue;
+    // An orphaned group cannot be stopped (the kernel throws the stop away):
+    // it reads, and the read fails instead.
+    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !primeiro_plano && !grupo_orfao()) {
+      // Reading from the background stops, as the terminal would stop a read;
+      // a signal that came meanwhile (a `kill` of the background job) first.
+      // A shell's `kill` of a stopped job may continue it just before it
+      // sends the signal: back from such a stop, the signal gets a moment to
+      // come before the job stops again.
+      if (parou_no_fundo && aviso[0] >= 0 && !sinal_fatal) {
+        esvazia_aviso();
+        struct pollfd a = {aviso[0], POLLIN, 0};
+        poll(&a, 1, 50);
       }
+      if (sinal_fatal) continue;
+      para(SIGTTIN, 1);
+      parou_no_fundo = 1;
+      continue;
     }
     if ((eventos & POLLIN) && fd == fd_teclas) aplica();
     struct timespec resta, *prazo = nullptr;
@@ -292,14 +307,17 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
       resta.tv_nsec = (ms % 1000) * 1000000L;
       prazo = &resta;
     }
-    struct pollfd p = {fd, eventos, 0};
-    int r = ppoll(&p, 1, prazo, &mascara_espera);
+    struct pollfd p[2] = {{fd, eventos, 0}, {aviso[0], POLLIN, 0}};
+    int r = ppoll(p, aviso[0] >= 0 ? 2 : 1, prazo, nullptr);
     if (r < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       return ESPERA_PRONTO;  // the call that follows will tell what is wrong
     }
     if (r == 0) return ESPERA_TEMPO;
-    if (toma_pendentes()) continue;
+    if (aviso[0] >= 0 && p[1].revents) {
+      esvazia_aviso();
+      continue;  // the flags first
+    }
     return ESPERA_PRONTO;
   }
 }
@@ -312,7 +330,7 @@ enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
 // terminal) its rest goes out first, within a moment, so that the output
 // ends on a whole line of what was started; a terminal's drawing cut short is
 // left, as the way out sends what the terminal needs next. A stop: the rest
-// goes out first if it can at once, so that the stop's own bytes do not land
+// goes out first if it can soon, so that the stop's own bytes do not land
 // inside it. Then the signals are dealt with (a fatal one ends the program).
 void trata_na_escrita(int fd, const char *p, int n, int *feitos) {
   if (*feitos < n && (sinal_fatal || parar)) {
@@ -339,14 +357,10 @@ int escreve(int fd, const char *p, int n, int modo) {
       // No more than a pipe takes whole once it says it has room.
       if (resta > 4096) resta = 4096;
     }
-    // The output lets the signals in while a write may wait (on a pipe's or a
-    // terminal's reader), so that they can end it; a file's write does not wait.
-    int deixa = saida && !(fd == 1 && saida_arquivo);
-    sigset_t antes;
-    if (deixa) sigprocmask(SIG_SETMASK, &mascara_espera, &antes);
+    // A signal ends a write that waits (on a pipe's or a terminal's reader):
+    // none is blocked, and none restarts the call.
     ssize_t w = write(fd, p + feitos, (size_t)resta);
     int erro = errno;
-    if (deixa) sigprocmask(SIG_SETMASK, &antes, nullptr);
     if (w > 0) {
       feitos += (int)w;
       if (saida) trata_na_escrita(fd, p, n, &feitos);
@@ -367,13 +381,11 @@ int escreve(int fd, const char *p, int n, int modo) {
       break;
     }
     if (erro != EINTR) {
-      // A full output that does not block: wait for room, signals let in for
-      // the output's writes.
-      struct pollfd q = {fd, POLLOUT, 0};
-      if (saida)
-        ppoll(&q, 1, nullptr, &mascara_espera);
-      else
-        poll(&q, 1, -1);
+      // A full output that does not block: wait for room, or for a signal
+      // (the output's writes), whose flags are dealt with below.
+      struct pollfd q[2] = {{fd, POLLOUT, 0}, {aviso[0], POLLIN, 0}};
+      poll(q, saida && aviso[0] >= 0 ? 2 : 1, -1);
+      if (saida && aviso[0] >= 0 && q[1].revents) esvazia_aviso();
     }
     if (saida) trata_na_escrita(fd, p, n, &feitos);
   }
@@ -448,19 +460,29 @@ int terminal_inicia() {
   if (fd_saida >= 0 && tcgetattr(fd_saida, &saida) == 0)
     linha_com_cr = !((saida.c_oflag & OPOST) && (saida.c_oflag & ONLCR));
 
-  sigemptyset(&bloqueados);
+  if (aviso[0] < 0) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+      // Above 2, like the terminals: a standard stream closed at start stays closed.
+      for (int k = 0; k < 2; k++) {
+        aviso[k] = fds[k] > 2 ? fds[k] : fcntl(fds[k], F_DUPFD_CLOEXEC, 3);
+        if (fds[k] <= 2) close(fds[k]);
+      }
+    }
+  }
+  sigemptyset(&tratados);
   for (int sinal : fatais)
-    if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&bloqueados, sinal);
-  sighup_ignorado = !sigismember(&bloqueados, SIGHUP);
-  if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&bloqueados, SIGTSTP);
+    if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&tratados, sinal);
+  sighup_ignorado = !sigismember(&tratados, SIGHUP);
+  if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&tratados, SIGTSTP);
   instala(SIGCONT, ao_continuar);
-  sigaddset(&bloqueados, SIGCONT);
+  sigaddset(&tratados, SIGCONT);
   instala(SIGWINCH, ao_redimensionar);
-  sigaddset(&bloqueados, SIGWINCH);
-  // While waiting, everything this program handles gets through.
-  sigprocmask(SIG_BLOCK, &bloqueados, &mascara_espera);
-  const int tratados[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT, SIGWINCH};
-  for (int s : tratados) sigdelset(&mascara_espera, s);
+  sigaddset(&tratados, SIGWINCH);
+  // Everything this program handles gets through, whatever the mask found
+  // at start: the flags are looked at before every wait and the pipe ends it.
+  sigprocmask(SIG_UNBLOCK, &tratados, nullptr);
+  primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
 
   if (fd_teclas >= 0) {
     monta_modos();
@@ -559,10 +581,7 @@ int terminal_escreve_na_saida(int fd, const char *p, int n) {
 
 int terminal_saida_cortada() { return saida_cortada; }
 
-void terminal_toma_sinais() {
-  toma_pendentes();
-  trata_sinais(0);
-}
+void terminal_toma_sinais() { trata_sinais(0); }
 
 void terminal_envia_sinal(int qual) {
   int sinal = qual == SINAL_INTERROMPE ? SIGINT : qual == SINAL_SAI ? SIGQUIT : SIGTSTP;

@@ -10,21 +10,43 @@
 #include "neighbourrules/estado.h"
 #include "neighbourrules/leitura.h"
 
+namespace {
+
+// The cells of four columns for each value of a nibble, the most significant
+// bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
+struct Quatro {
+  char celulas[16][4];
+};
+
+constexpr Quatro faz_quatro() {
+  Quatro q{};
+  for (int v = 0; v < 16; v++)
+    for (int k = 0; k < 4; k++) q.celulas[v][k] = (v >> (3 - k)) & 1 ? 'F' : 'V';
+  return q;
+}
+
+constexpr Quatro quatro = faz_quatro();
+
+}  // namespace
+
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
-  double j, aux = l / 2, cont = 0;
-  for (j = 0; j < c; j++) {
-    for (i = 0; i < l; i++) {
-      if (cont < aux) {
-        tabela[i][(int)j] = 'V';
-        cont = cont + 1;
-      } else {
-        tabela[i][(int)j] = 'F';
-        cont = cont + 1;
-        if (cont / 2 == aux) cont = 0;
-      }
+  // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
+  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of 4
+  // to 8 cells is its first four and its last four (which overlap in the cells
+  // between and agree there), a row of 9 its first, its middle and its last
+  // four; no cell past column c - 1 is written.
+  int colunas = (int)c, linhas = (int)l;
+  for (int r = 0; r < linhas; r++) {
+    char *linha = tabela[r];
+    if (colunas >= 4) {
+      memcpy(linha, quatro.celulas[(r >> (colunas - 4)) & 15], 4);
+      if (colunas > 8) memcpy(linha + 4, quatro.celulas[(r >> (colunas - 8)) & 15], 4);
+      memcpy(linha + colunas - 4, quatro.celulas[r & 15], 4);
+    } else {
+      for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
     }
-    aux = aux / 2;
   }
+  if (colunas > 0) i = (int16_t)linhas;  // as the column-by-column fill leaves it
 }
 
 namespace {
@@ -52,6 +74,82 @@ void mostra_aviso(int coluna) {
 }  // namespace
 
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
+
+void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                        const Leitura *leitura) {
+  auto ultima = (int16_t)(primeira + quantas);
+  for (double j = 0; j < c; j++)
+    for (i = (int16_t)primeira; i < ultima; i++) {
+      move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
+      escreve("%c", tabela[i][(int)j]);
+    }
+  if (leitura)
+    for (i = (int16_t)primeira; i < ultima; i++) {
+      move_cursor((int)(2 * c + 3), (int)(i - primeira + 5));
+      escreve("%c", avalia_formula(leitura, tabela[i]));
+    }
+}
+
+void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                         const Leitura *leitura) {
+  int colunas = (int)c;
+  int largura = leitura ? 2 * colunas + 3 : 2 * colunas + 1;
+  if (largura > colunas_da_tela() || 4 + quantas > linhas_da_tela()) {
+    desenha_por_celula(tabela, primeira, quantas, leitura);
+    return;
+  }
+  // The rows go out as one text from column 1 of row 5, a line break between
+  // two rows: each row a blank (column 1), its cells with a blank after each
+  // but the last, and the value two columns on. Gathered in blocks of rows.
+  const int por_linha = 2 * GRADE_COLUNAS + 4;
+  char bloco[64 * por_linha + 1];
+  int n = 0;
+  move_cursor(1, 5);
+  auto ultima = (int16_t)(primeira + quantas);
+  for (i = (int16_t)primeira; i < ultima; i++) {
+    if (i > primeira) bloco[n++] = '\n';
+    for (int j = 0; j < colunas; j++) {
+      bloco[n++] = ' ';
+      bloco[n++] = tabela[i][j];
+    }
+    if (leitura) {
+      bloco[n++] = ' ';
+      bloco[n++] = ' ';
+      bloco[n++] = avalia_formula(leitura, tabela[i]);
+    }
+    if (n > (int)sizeof bloco - 1 - por_linha || i == ultima - 1) {
+      bloco[n] = 0;
+      escreve("%s", bloco);
+      n = 0;
+    }
+  }
+}
+
+namespace {
+
+// The factors on row 3, factor k at column 2k + 2. Where all fit the screen's
+// width, as one text from column 1, a blank before each letter (the same
+// screen as a move and a letter each, which is how a narrower one gets them).
+void desenha_cabecalho(int tamanho) {
+  if (tamanho > 0 && 2 * tamanho <= colunas_da_tela() && linhas_da_tela() >= 3) {
+    char texto[2 * SENTENCA_BYTES + 1];
+    int n = 0;
+    for (int k = 0; k < tamanho; k++) {
+      texto[n++] = ' ';
+      texto[n++] = fator_dist[k];
+    }
+    texto[n] = 0;
+    move_cursor(1, 3);
+    escreve("%s", texto);
+    return;
+  }
+  for (double k = 0; k < tamanho; k++) {
+    move_cursor((int)(2 * k + 2), 3);
+    escreve("%c", fator_dist[(int)k]);
+  }
+}
+
+}  // namespace
 
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina) {
   int inteira = 1;
@@ -92,10 +190,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (primeira > 0) limpa_tela();
     move_cursor(1, 1);
     escreve("TABELA VERDADE\n");
-    for (k = 0; k < tam_fator_distinto; k++) {
-      move_cursor((int)(2 * k + 2), 3);
-      escreve("%c", fator_dist[(int)k]);
-    }
+    desenha_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
       escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
@@ -112,22 +207,15 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
       escreve("^");
     }
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
-    for (double j = 0; j < c; j++)
-      for (i = (int16_t)primeira; i < ultima; i++) {
-        move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
-        escreve("%c", tabela[i][(int)j]);
-      }
+    // The sub-formulas' rows go after the cells, each at its own position.
+    desenha_combinacoes(tabela, (int)primeira, (int)(ultima - primeira),
+                        com_valores && !com_subformulas ? &leitura : nullptr);
     if (com_subformulas)
       for (i = (int16_t)primeira; i < ultima; i++) {
         char linha[SENTENCA_BYTES];
         linha_subformulas(&leitura, &subs, tabela[i], linha);
         move_cursor(coluna_sentenca, (int)(i - primeira + 5));
         escreve("%s", linha);
-      }
-    else if (com_valores)
-      for (i = (int16_t)primeira; i < ultima; i++) {
-        move_cursor(coluna_sentenca, (int)(i - primeira + 5));
-        escreve("%c", avalia_formula(&leitura, tabela[i]));
       }
     if (ultima >= l && veredito[0]) {
       move_cursor(1, altura);

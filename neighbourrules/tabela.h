@@ -1,6 +1,8 @@
 // The truth table of design B, drawn at screen positions.
 #pragma once
 
+#include "comum/leitura.h"
+
 // The grid holds a table of up to GRADE_COLUNAS factors, one row per combination.
 constexpr int GRADE_COLUNAS = 9, GRADE_LINHAS = 1 << GRADE_COLUNAS;
 
@@ -11,6 +13,21 @@ int linhas_por_pagina(int linhas);
 // Fills rows 0 to l - 1, columns 0 to c - 1 of `tabela` (c <= GRADE_COLUNAS):
 // column j is blocks of 2^(c-1-j) V then as many F.
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]);
+
+// Draws combinations primeira to primeira + quantas - 1 of `tabela` (c
+// columns) on screen rows 5 on: the cell of factor j at column 2j + 2 and, with
+// `leitura`, the sentence's value at column 2c + 3. Leaves the cursor after the
+// last value drawn and `i` at the row after the last.
+// desenha_por_celula: a cursor move and a character per cell, column by
+// column, then the values; a move that falls outside the screen is ignored.
+// desenha_combinacoes: the same screen where every row fits it, the rows
+// written as one text from column 1 of row 5, line breaks between them, the
+// blanks before and between their values written too; otherwise
+// desenha_por_celula.
+void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                        const Leitura *leitura);
+void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                         const Leitura *leitura);
 
 // Called between two pages of a long table, once the page is drawn: shows it
 // to the user (waits for a key). Returns 0 to stop the table there.

@@ -12,6 +12,7 @@
 #include "console/saida.h"
 #include "console/tela.h"
 #include "neighbourrules/estado.h"
+#include "neighbourrules/leitura.h"
 #include "neighbourrules/tela_modelo_test.h"
 #include "tests/pty/telas.h"
 
@@ -128,17 +129,22 @@ TEST_F(TabelaVerdade, GradeDeNoveFatores) {
       ASSERT_EQ(grade[r][j], telas::combinacao(r, 9)[j]) << "cell [" << r << "][" << j << "]";
 }
 
+// Every size of table, each filled over a grid of dots: the cells of the
+// table hold its combinations and no other cell is written.
 TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
   static char grade[GRADE_LINHAS][GRADE_COLUNAS];
-  memset(grade, '.', sizeof grade);
-  c = 3;
-  l = 8;
-  preenche_tabela(grade);
-  for (int r = 0; r < GRADE_LINHAS; r++)
-    for (int j = 0; j < GRADE_COLUNAS; j++) {
-      char e = r < 8 && j < 3 ? telas::combinacao(r, 3)[j] : '.';
-      ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
-    }
+  for (int n = 1; n <= GRADE_COLUNAS; n++) {
+    memset(grade, '.', sizeof grade);
+    c = n;
+    l = 1 << n;
+    preenche_tabela(grade);
+    EXPECT_EQ(i, 1 << n) << "the shared index is left at l";
+    for (int r = 0; r < GRADE_LINHAS; r++)
+      for (int j = 0; j < GRADE_COLUNAS; j++) {
+        char e = r < (1 << n) && j < n ? telas::combinacao(r, n)[j] : '.';
+        ASSERT_EQ(grade[r][j], e) << n << " factors, cell [" << r << "][" << j << "]";
+      }
+  }
 }
 
 struct Demais {
@@ -168,5 +174,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Demais> &i) {
       return std::to_string(strlen(i.param.lista)) + "Fatores";
     });
+
+// The rows drawn a string a row and a cell at a time give the same screen
+// and leave the cursor and `i` in the same place: every table size, a first
+// and a later page, with and without the sentence's values.
+TEST_F(TabelaVerdade, LinhasInteirasComoCelulaACelula) {
+  const char *listas[] = {"a",      "ab",      "abc",      "abcd",     "abcde",
+                          "abcdef", "abcdefg", "abcdefgh", "abcdefghi"};
+  const char *sentencas[] = {"a!",
+                             "a&b",
+                             "a|b>c",
+                             "(a=b)&c|d",
+                             "a&b&c&d&e",
+                             "a>b>c>d>e>f",
+                             "a|b|c|d|e|f|g",
+                             "(a&b)|(c&d)|(e&f)|(g&h)",
+                             "a=b=c=d=e=f=g=h=i"};
+  for (int n = 1; n <= GRADE_COLUNAS; n++) {
+    c = n;
+    l = 1 << n;
+    char tabela[GRADE_LINHAS][GRADE_COLUNAS];
+    preenche_tabela(tabela);
+    Leitura leitura;
+    ASSERT_TRUE(leitura_sentenca(sentencas[n - 1], listas[n - 1], &leitura)) << sentencas[n - 1];
+    for (int primeira : {0, (1 << n) / 2})
+      for (const Leitura *com : {(const Leitura *)nullptr, (const Leitura *)&leitura}) {
+        SCOPED_TRACE(testing::Message()
+                     << n << " factors, from row " << primeira << (com ? ", with values" : ""));
+        int quantas = (1 << n) - primeira < 20 ? (1 << n) - primeira : 20;
+        saida_limpa();
+        desenha_por_celula(tabela, primeira, quantas, com);
+        std::vector<std::string> por_celula = tela_inteira();
+        int coluna = tela_coluna(), linha_cursor = tela_linha(), fim = i;
+        saida_limpa();
+        desenha_combinacoes(tabela, primeira, quantas, com);
+        EXPECT_EQ(tela_inteira(), por_celula);
+        EXPECT_EQ(tela_coluna(), coluna);
+        EXPECT_EQ(tela_linha(), linha_cursor);
+        EXPECT_EQ(i, fim);
+      }
+  }
+}
 
 }  // namespace

@@ -15,12 +15,14 @@
 namespace {
 
 void exibelegenda() {
-  escreve("+-----------------------------------------+\n");
-  escreve("+          Legenda dos conectivos         +\n");
-  escreve("+-----------------------------------------+\n");
-  escreve("+    Implica= ->     Equivalente= <->     +\n");
-  escreve("+    Negado = '    Ou= |     And= &       +\n");
-  escreve("+-----------------------------------------+\n");
+  // One text, as the six rows one after the other.
+  escreve(
+      "+-----------------------------------------+\n"
+      "+          Legenda dos conectivos         +\n"
+      "+-----------------------------------------+\n"
+      "+    Implica= ->     Equivalente= <->     +\n"
+      "+    Negado = '    Ou= |     And= &       +\n"
+      "+-----------------------------------------+\n");
 }
 
 // Under the message: the sentence again and a caret under the character the

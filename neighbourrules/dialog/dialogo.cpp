@@ -16,22 +16,47 @@ namespace {
 // column 1 and is 53 columns long; the counts end on row 16.
 const int COLUNAS_MINIMAS = 53, LINHAS_MINIMAS = 16;
 
+// The legend: each text at its column and row.
+struct LinhaDaLegenda {
+  int coluna, linha;
+  const char *texto;
+};
+const LinhaDaLegenda legenda_linhas[] = {
+    {15, 1, "Tabela de conectivos e significados"},
+    {20, 2, "Conectivos       Simbolos"},
+    {24, 4, "E                &"},
+    {24, 5, "OU               |"},
+    {24, 6, "IMPLICA          >"},
+    {24, 7, "EQUIVALENCIA     ="},
+    {24, 8, "NEGACAO          !"},
+};
+
+// The same rows as one text from (1, 1): blanks before each row's text, line
+// breaks down to the next row. Made once.
+const char *legenda_inteira() {
+  static char texto[512];
+  if (texto[0] == 0) {
+    int n = 0, linha = 1;
+    for (const LinhaDaLegenda &l : legenda_linhas) {
+      for (; linha < l.linha; linha++) texto[n++] = '\n';
+      for (int k = 1; k < l.coluna; k++) texto[n++] = ' ';
+      for (const char *t = l.texto; *t; t++) texto[n++] = *t;
+    }
+    texto[n] = 0;
+  }
+  return texto;
+}
+
 void legenda() {
-  move_cursor(15, 1);
-  escreve("Tabela de conectivos e significados");
-  move_cursor(20, 2);
-  escreve("Conectivos       Simbolos");
-  move_cursor(24, 4);
-  escreve("E                &");
-  move_cursor(24, 5);
-  escreve("OU               |");
-  move_cursor(24, 6);
-  escreve("IMPLICA          >");
-  move_cursor(24, 7);
-  escreve("EQUIVALENCIA     =");
-  move_cursor(24, 8);
-  escreve("NEGACAO          !");
-  if (linhas_da_tela() < LINHAS_MINIMAS || colunas_da_tela() < COLUNAS_MINIMAS) {
+  if (linhas_da_tela() >= LINHAS_MINIMAS && colunas_da_tela() >= COLUNAS_MINIMAS) {
+    // Every row fits its row: the same screen as a move and a text per row.
+    move_cursor(1, 1);
+    escreve("%s", legenda_inteira());
+  } else {
+    for (const LinhaDaLegenda &l : legenda_linhas) {
+      move_cursor(l.coluna, l.linha);
+      escreve("%s", l.texto);
+    }
     // The fixed positions do not all fit: say so on the blank row above the prompt.
     move_cursor(1, linhas_da_tela() < 9 ? linhas_da_tela() : 9);
     escreve("Terminal pequeno: use ao menos %ix%i", COLUNAS_MINIMAS, LINHAS_MINIMAS);

@@ -4,6 +4,8 @@
 #   compara.sh PROGRAM INPUT EXPECTED [ARGS]
 # ARGS, when given, is a file holding the program's arguments on one line,
 # separated by blanks; they are passed as they are (no quoting, no expansion).
+# With BYTE_A_BYTE=1 the input goes into the pipe one byte a write, so that
+# lines mostly arrive in pieces: the transcript must be the same.
 set -u
 programa=$1 entrada=$2 esperado=$3
 argumentos=()
@@ -12,7 +14,11 @@ if [ $# -ge 4 ]; then
 fi
 saida=$(mktemp)
 trap 'rm -f "$saida"' EXIT
-cat "$entrada" | "$programa" "${argumentos[@]}" | cat > "$saida"
+if [ "${BYTE_A_BYTE:-0}" = 1 ]; then
+  dd if="$entrada" bs=1 status=none
+else
+  cat "$entrada"
+fi | "$programa" "${argumentos[@]}" | cat > "$saida"
 status=${PIPESTATUS[1]}
 if [ "$status" -ne 0 ]; then
   echo "exit status $status, expected 0"
