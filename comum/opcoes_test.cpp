@@ -104,6 +104,32 @@ const Caso casos[] = {
     {"Hifen", {"-"}, USO, 0, 0, "verum4l: argumento inesperado: -"},
     {"Vazio", {""}, USO, 0, 0, "verum4l: argumento inesperado: "},
     {"OpcaoDepoisDoFim", {"--", "-r"}, USO, 0, 0, "verum4l: argumento inesperado: -r"},
+    // An argument is shown in the safe form of typed text: an escape sequence
+    // in it must not reach the terminal.
+    {"OpcaoComEscape",
+     {"-\x1b]0;PWNED\a"},
+     USO,
+     0,
+     0,
+     "verum4l: opcao desconhecida: -^[]0;PWNED^G"},
+    {"ArgumentoComControles",
+     {"a\nb\tc\x9b\xc2\x9b"},
+     USO,
+     0,
+     0,
+     "verum4l: argumento inesperado: a^Jb^IcM-^[M-BM-^["},
+    {"ArgumentoComOverride",
+     {"lista\xe2\x80\xae.txt"},
+     USO,
+     0,
+     0,
+     "verum4l: argumento inesperado: lista<U+202E>.txt"},
+    {"ArgumentoAcentuado",
+     {"li\xc3\xa7\xc3\xa3o.txt"},
+     USO,
+     0,
+     0,
+     "verum4l: argumento inesperado: li\xc3\xa7\xc3\xa3o.txt"},
 };
 
 class LeOpcoes : public testing::TestWithParam<Caso> {};

@@ -335,14 +335,52 @@ namespace {
 // Keys read from the controlling terminal while the sentences come from a file.
 unsigned char so_teclas[256];
 int so_teclas_n;
+int so_teclas_colando;  // inside a bracketed paste: its bytes are no keys
 
-void so_teclas_esquece() { so_teclas_n = 0; }
+void so_teclas_esquece() { so_teclas_n = so_teclas_colando = 0; }
+
+int comeca_com(const unsigned char *p, int n, const char *marca) {
+  return n >= MARCA && memcmp(p, marca, MARCA) == 0;
+}
+
+// 1 when p[0, n) could be the start of `marca`, cut by the end of what was read.
+int pode_ser_marca(const unsigned char *p, int n, const char *marca) {
+  return n < MARCA && memcmp(p, marca, n) == 0;
+}
+
+// Drops the pasted bytes at the head of the keys read: a paste on the terminal
+// the keys come from is no key (the sentences come from elsewhere), whatever
+// it holds. Returns 0 when what is left may be the start of a mark, cut short.
+int tira_colagem_das_teclas() {
+  for (;;) {
+    if (!so_teclas_colando) {
+      if (comeca_com(so_teclas, so_teclas_n, INICIO_COLAGEM)) {
+        so_teclas_colando = 1;
+        memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
+        so_teclas_n -= MARCA;
+        continue;
+      }
+      return !(so_teclas_n > 0 && pode_ser_marca(so_teclas, so_teclas_n, INICIO_COLAGEM));
+    }
+    int k = 0;
+    while (k < so_teclas_n && !comeca_com(so_teclas + k, so_teclas_n - k, FIM_COLAGEM) &&
+           !pode_ser_marca(so_teclas + k, so_teclas_n - k, FIM_COLAGEM))
+      k++;
+    memmove(so_teclas, so_teclas + k, so_teclas_n - k);
+    so_teclas_n -= k;
+    if (!comeca_com(so_teclas, so_teclas_n, FIM_COLAGEM)) return so_teclas_n == 0;
+    so_teclas_colando = 0;
+    memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
+    so_teclas_n -= MARCA;
+  }
+}
 
 int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
   int fd = terminal_fd_teclas();
   int completo = 0;
   for (;;) {
-    if (so_teclas_n > 0) {
+    int inteiro = tira_colagem_das_teclas();
+    if (so_teclas_n > 0 && !so_teclas_colando && (inteiro || completo)) {
       Tecla t;
       int r = decodifica_tecla(so_teclas, so_teclas_n, completo, &t);
       if (r > 0) {
@@ -352,7 +390,9 @@ int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
       }
     }
     saida_descarrega();
-    int w = terminal_espera_leitura(fd, so_teclas_n > 0 ? ESPERA_SEQUENCIA_MS : -1);
+    // A key cut short is complete after a pause; a paste waits for its end mark.
+    int w = terminal_espera_leitura(
+        fd, so_teclas_n > 0 && !so_teclas_colando ? ESPERA_SEQUENCIA_MS : -1);
     if (w == ESPERA_TEMPO) {
       completo = 1;
       continue;

@@ -18,7 +18,7 @@ enum {
 
 // The program's name in the console's messages: the last component of `argv0`
 // (the program's argv[0]; null leaves the name as it is). Called before
-// console_inicia; it keeps the pointer.
+// console_inicia; it keeps a copy in the safe form of shown text (see largura.h).
 void console_nome_programa(const char *argv0);
 
 // Sets up the console for a session: detects what standard input and output

@@ -217,6 +217,49 @@ TEST_P(RedirecaoPorDesenho, LinhasDeUmArquivoNaTelaDoTerminal) {
   EXPECT_TRUE(modo_intacto(t));
 }
 
+// Sentences from a file, keys from the terminal: bracketed paste is on for
+// that terminal, and a paste at a key wait is no key (the pasted text is
+// dropped: the sentences come from the file), however it is cut between reads.
+class ColagemNasTeclas : public Redirecao, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColagemNasTeclas, NaoRespondeAEspera) {
+  const bool desenho_a = GetParam();
+  const std::string nome = desenho_a ? "verum4l" : "verumb";
+  // Three sentences the program rejects, each shown as it is read.
+  const std::vector<std::string> sentencas = desenho_a ? std::vector<std::string>{"A&", "B&", "C&"}
+                                                       : std::vector<std::string>{"A", "B", "C"};
+  std::string conteudo;
+  for (const std::string &f : sentencas) conteudo += f + "\n";
+  const std::string entrada = arquivo("entrada", conteudo + "fim\n");
+  auto resposta = [&](const std::string &f) {
+    return desenho_a ? junta(legenda_a(), {kPrompt + " " + f, telas::mensagem_a(2)})
+                     : junta(legenda_b(), {f, kInvalidaB});
+  };
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(nome)}, entrada));
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[0]), Modo::tecla));
+  EXPECT_NE(t.bruto().find("\x1b[?2004h"), std::string::npos) << "bracketed paste is not on";
+  // A paste, its end mark cut between two writes, then one real key.
+  t.envia("\x1b[200~echo LEAKED\r\n");
+  t.envia("fim\r\x1b[20");
+  t.bombeia(20);
+  t.envia("1~");
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[1]), Modo::tecla))
+      << "(the paste answered a wait)";
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[2]), Modo::tecla));
+  t.envia("x");
+  ASSERT_TRUE(terminou_com_zero(t));
+  EXPECT_TRUE(modo_intacto(t));
+  EXPECT_TRUE(t.colagem_desligada());
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, ColagemNasTeclas, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &i) {
+                           return std::string(i.param ? "verum4l" : "verumb");
+                         });
+
 // Without a controlling terminal there is nobody to press a key: the waits
 // return at once and the whole file is answered.
 void sem_terminal_de_controle() {
