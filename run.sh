@@ -5,7 +5,8 @@
 #                     emscripten when needed and serves it on 127.0.0.1
 # Installs the compiler and cmake when missing (as root, or through sudo).
 set -eu
-cd "$(dirname "$0")"
+# Its own folder, also when started through a symbolic link.
+cd "$(dirname "$(readlink -f "$0")")"
 . packaging/dependencias.sh
 programa=${1:-verum4l}
 case "$programa" in

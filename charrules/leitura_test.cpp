@@ -40,6 +40,8 @@ TEST(LeituraA, SentencasLeiturasEValores) {
       {"A-&B", "(sem leitura)", ""},
       {"A-1B", "(sem leitura)", ""},
       {"A<12B", "(sem leitura)", ""},
+      {"A<-&B", "(sem leitura)", ""},
+      {"A<--B", "(sem leitura)", ""},
       {"A>1", "(sem leitura)", ""},
       {" A", "(sem leitura)", ""},
       {"1&A", "(sem leitura)", ""},

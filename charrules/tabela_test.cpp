@@ -34,31 +34,25 @@ std::string linha_da_grade(int r, int n) {
   return s;
 }
 
-TEST(Grade, DezFatores) {
+// Each size of table, filled over a grid of dots: the cells of its factors
+// hold its combinations, the first-listed factor's column (n - 1) changing
+// slowest, and no other cell is written.
+class Grade : public testing::TestWithParam<int> {};
+
+TEST_P(Grade, CadaCombinacaoENadaAlemDelas) {
+  const int n = GetParam();
   memset(grade, '.', sizeof grade);
-  EXPECT_EQ(montatabela(grade, 10), 1024);
-  EXPECT_EQ(std::string(grade[0], 10), "VVVVVVVVVV");
-  EXPECT_EQ(std::string(grade[512], 10), "VVVVVVVVVF") << "column 9 is the first factor";
-  EXPECT_EQ(std::string(grade[1023], 10), "FFFFFFFFFF");
-  for (int r = 0; r < 1024; r++) {
-    ASSERT_EQ(linha_da_grade(r, 10), combinacao(r, 10)) << "row " << r;
-    for (int x = 10; x < TABELA_COLUNAS; x++) ASSERT_EQ(grade[r][x], '.') << r << ", " << x;
+  EXPECT_EQ(montatabela(grade, (int16_t)n), 1 << n);
+  for (int r = 0; r < TABELA_LINHAS; r++) {
+    if (r < (1 << n)) {
+      ASSERT_EQ(linha_da_grade(r, n), combinacao(r, n)) << "row " << r;
+    }
+    for (int x = r < (1 << n) ? n : 0; x < TABELA_COLUNAS; x++)
+      ASSERT_EQ(grade[r][x], '.') << "cell [" << r << "][" << x << "]";
   }
 }
 
-// Every size of table, each filled over a grid of dots: the cells of the
-// table hold its combinations and no other cell is written.
-TEST(Grade, NaoPassaDasLinhasEColunasDosFatores) {
-  for (int n = 0; n <= TABELA_FATORES; n++) {
-    memset(grade, '.', sizeof grade);
-    EXPECT_EQ(montatabela(grade, (int16_t)n), 1 << n);
-    for (int r = 0; r < TABELA_LINHAS; r++)
-      for (int x = 0; x < TABELA_COLUNAS; x++) {
-        char e = r < (1 << n) && x < n ? combinacao(r, n)[n - 1 - x] : '.';
-        ASSERT_EQ(grade[r][x], e) << n << " factors, cell [" << r << "][" << x << "]";
-      }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Fatores, Grade, testing::Range(0, TABELA_FATORES + 1));
 
 struct Poucos {
   const char *nome;

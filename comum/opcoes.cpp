@@ -5,6 +5,7 @@
 
 #include "comum/documento.h"
 #include "comum/sentenca.h"
+#include "console/largura.h"
 
 #ifndef VERUM_VERSAO
 #define VERUM_VERSAO "0"
@@ -51,8 +52,24 @@ int escrito(const Identidade *p) {
 
 void versao(const Identidade *p) { printf("%s %s\n", p->nome, VERUM_VERSAO); }
 
+// An argument in a message, in the safe form of shown text: a control byte or
+// escape sequence in it must not act on the terminal that shows the message.
+void escreve_seguro(const char *texto, FILE *f) {
+  const unsigned char *p = (const unsigned char *)texto;
+  int n = (int)strlen(texto);
+  while (n > 0) {
+    Unidade u;
+    unidade_em(p, n, 0, &u);
+    fwrite(u.mostra, 1, (size_t)u.tamanho_mostra, f);
+    p += u.bytes;
+    n -= u.bytes;
+  }
+}
+
 int recusa(const Identidade *p, const char *argumento, const char *motivo) {
-  fprintf(stderr, "%s: %s: %s\n", p->nome, motivo, argumento);
+  fprintf(stderr, "%s: %s: ", p->nome, motivo);
+  escreve_seguro(argumento, stderr);
+  fputc('\n', stderr);
   uso(p, stderr);
   return 2;
 }

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "console/entrada.h"
+#include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
 #include "console/teclado.h"
@@ -14,16 +15,18 @@ namespace {
 
 const char COLAGEM_LIGA[] = "\x1b[?2004h", COLAGEM_DESLIGA[] = "\x1b[?2004l";
 
-int iniciado, terminado;
+int iniciado, terminando, terminado;  // terminado: the terminal given back at the end
 volatile int morrendo;
 int colagem_ligada;  // bracketed paste turned on, and on which terminal
 int fd_colagem = -1;
-const char *nome_programa = "";  // for messages: the last component of argv[0]
+// For messages: the last component of argv[0], in the safe form of shown text
+// (a name holding an escape sequence must not act on the terminal).
+char nome_programa[256];
 
 void escreve_erro(const char *a, const char *b, const char *c) {
   const char *partes[] = {nome_programa, a, b, c, "\n"};
   for (const char *p : partes)
-    if (terminal_escreve_tudo(2, p, (int)strlen(p)) < 0) return;
+    if (terminal_escreve(2, p, (int)strlen(p)) < 0) return;
 }
 
 // Standard output refused a write (closed pipe with SIGPIPE ignored, full disk):
@@ -62,19 +65,38 @@ void colagem(const char *seq, int n) {
   terminal_escreve_sem_esperar(fd_colagem, seq, n);
 }
 
+// On the way out, bracketed paste goes off before anything else (what the
+// output still holds is written after it), within a short wait.
+void colagem_desliga_ao_morrer() {
+  if (!colagem_ligada) return;
+  terminal_escreve_na_saida(fd_colagem < 0 ? 1 : fd_colagem, COLAGEM_DESLIGA,
+                            sizeof COLAGEM_DESLIGA - 1);
+}
+
 }  // namespace
 
 void console_nome_programa(const char *argv0) {
   if (!argv0) return;
   const char *barra = strrchr(argv0, '/');
-  nome_programa = barra ? barra + 1 : argv0;
+  const unsigned char *p = (const unsigned char *)(barra ? barra + 1 : argv0);
+  int n = (int)strlen((const char *)p), usado = 0;
+  while (n > 0) {
+    Unidade u;
+    unidade_em(p, n, 0, &u);
+    if (usado + u.tamanho_mostra >= (int)sizeof nome_programa) break;
+    memcpy(nome_programa + usado, u.mostra, u.tamanho_mostra);
+    usado += u.tamanho_mostra;
+    p += u.bytes;
+    n -= u.bytes;
+  }
+  nome_programa[usado] = 0;
 }
 
 void console_inicia() {
   if (iniciado && !terminado) return;
   int primeira_vez = !iniciado;
   iniciado = 1;
-  terminado = 0;
+  terminando = terminado = 0;
   colagem_ligada = 0;
   fd_colagem = -1;
   entrada_inicia();
@@ -86,7 +108,11 @@ void console_inicia() {
   if (destino == SAIDA_TERMINAL) saida_terminal(linhas, colunas, terminal_linha_com_cr());
   saida_escritor(terminal_escreve);
   terminal_ganchos(redesenha, console_morre);
-  if (teclado == TECLADO_ENTRADA && (destino == SAIDA_TERMINAL || terminal_fd_eco() >= 0)) {
+  // Keys from a terminal: bracketed paste on there, so that a paste is told
+  // from typed keys (also when the sentences come from a file and only the
+  // key waits read that terminal).
+  if ((teclado == TECLADO_ENTRADA && (destino == SAIDA_TERMINAL || terminal_fd_eco() >= 0)) ||
+      (teclado == TECLADO_SO_TECLAS && destino == SAIDA_TERMINAL)) {
     colagem_ligada = 1;
     fd_colagem = destino == SAIDA_TERMINAL ? -1 : terminal_fd_eco();
     colagem(COLAGEM_LIGA, sizeof COLAGEM_LIGA - 1);
@@ -96,25 +122,31 @@ void console_inicia() {
 }
 
 void console_termina() {
-  if (!iniciado || terminado) return;
-  terminado = 1;
+  if (!iniciado || terminando || terminado) return;
+  // Finished only once the terminal is given back: a fatal signal during the
+  // last writes takes the way out, which gives it back.
+  terminando = 1;
   saida_termina_linha();
   colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
   saida_final();
   terminal_restaura();
+  terminado = 1;
+  // A fatal signal that came meanwhile still ends the program by that signal.
+  terminal_toma_sinais();
 }
 
 void console_morre(int sinal, int status) {
   if (!morrendo) {
     morrendo = 1;
     if (iniciado && !terminado) {
-      terminado = 1;
-      if (terminal_em_primeiro_plano()) {
-        saida_termina_linha();
-        colagem(COLAGEM_DESLIGA, sizeof COLAGEM_DESLIGA - 1);
+      int primeiro_plano = terminal_em_primeiro_plano();
+      if (primeiro_plano) {
+        colagem_desliga_ao_morrer();
+        if (!terminal_saida_cortada()) saida_termina_linha();
       }
-      saida_final_sem_esperar();
+      if (primeiro_plano || saida_destino() != SAIDA_TERMINAL) saida_final_ao_morrer();
       terminal_restaura();
+      terminado = 1;
     }
   }
   terminal_sai(sinal, status);

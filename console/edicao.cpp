@@ -36,6 +36,10 @@ int edita(Linha *l) {
       if (efeito == EFEITO_INTERROMPE) terminal_envia_sinal(SINAL_INTERROMPE);
       if (efeito == EFEITO_SAI) terminal_envia_sinal(SINAL_SAI);
       if (efeito == EFEITO_SUSPENDE) terminal_envia_sinal(SINAL_SUSPENDE);
+      // A signal key takes effect at once: nothing typed after it is handled
+      // before its signal (a fatal one ends the program right here).
+      if (efeito == EFEITO_INTERROMPE || efeito == EFEITO_SAI || efeito == EFEITO_SUSPENDE)
+        terminal_toma_sinais();
       // The whole screen, the line as it now is included, on the next update.
       if (efeito == EFEITO_REDESENHA) saida_repinta();
       if (efeito == EFEITO_SEGUE || pronto || fim_da_entrada) break;

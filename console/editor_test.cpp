@@ -83,6 +83,9 @@ const Caso kCasos[] = {
     {"DeleteNoFimNada", "abc" + APAGA, {"abc", 3, EFEITO_SEGUE}},
     {"ApagaPalavra", "ab cd\x17", {"ab ", 3, EFEITO_SEGUE}},
     {"ApagaPalavraDepoisDeBrancos", "ab cd  \x17", {"ab ", 3, EFEITO_SEGUE}},
+    // A tab is white space for the word erase, as for the terminal's own.
+    {"ApagaPalavraParaNoTab", "ab\tcd\x17", {"ab\t", 3, EFEITO_SEGUE}},
+    {"ApagaPalavraSobreTab", "ab cd\t\x17", {"ab ", 3, EFEITO_SEGUE}},
     {"MataAteOCursor", "abc" + ESQUERDA + "\x15", {"c", 0, EFEITO_SEGUE}},
     {"FimDaEntradaNaLinhaVazia", "\x04", {"", 0, EFEITO_FIM}},
     {"FimDaEntradaComTextoNada", "a\x04", {"a", 1, EFEITO_SEGUE}},

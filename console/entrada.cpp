@@ -16,14 +16,23 @@ namespace {
 
 unsigned char fila[1 << 16];
 unsigned char colado[1 << 16];
+unsigned char lote[1 << 16];  // per byte: the read it came in (a count that wraps)
+unsigned char lote_atual;
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
+
+// The most one read takes. A paste is kept in the queue up to LIMITE_COLADO;
+// the rest of it, up to its end, is let go, so that the room after it always
+// holds a read: the key the user presses behind a paste too long to keep can
+// still be read, and no part of the paste is ever taken for that key.
+const int BLOCO = 4096;
 
 // Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
 // after it. A mark cut between two reads is held back until the rest comes
 // (or until a pause shows it was none).
 const char INICIO_COLAGEM[] = "\x1b[200~", FIM_COLAGEM[] = "\x1b[201~";
 const int MARCA = 6;
+const int LIMITE_COLADO = (int)sizeof fila - BLOCO - MARCA;
 unsigned char retido[MARCA];
 int retidos;
 int em_colagem;
@@ -36,8 +45,10 @@ void entrega_esquece();
 void so_teclas_esquece();
 
 void guarda_na_fila(unsigned char b) {
+  if (em_colagem && fim >= LIMITE_COLADO) return;
   fila[fim] = b;
   colado[fim] = (unsigned char)em_colagem;
+  lote[fim] = lote_atual;
   fim++;
 }
 
@@ -54,6 +65,7 @@ void acrescenta(const unsigned char *p, int n) {
   if (terminal_teclado() != TECLADO_ENTRADA) {
     memcpy(fila + fim, p, n);
     memset(colado + fim, 0, n);
+    memset(lote + fim, lote_atual, n);
     fim += n;
     return;
   }
@@ -79,6 +91,7 @@ void compacta() {
   if (inicio == 0) return;
   memmove(fila, fila + inicio, fim - inicio);
   memmove(colado, colado + inicio, fim - inicio);
+  memmove(lote, lote + inicio, fim - inicio);
   fim -= inicio;
   ecoado = ecoado > inicio ? ecoado - inicio : 0;
   inicio = 0;
@@ -91,6 +104,7 @@ void entrada_inicia() {
   acabou = 0;
   retidos = 0;
   em_colagem = 0;
+  lote_atual = 0;
   ecoado = 0;
   linha_aberta = 0;
   entrega_esquece();
@@ -107,6 +121,7 @@ void entrada_tira(int de, int n) {
   } else {
     memmove(fila + p, fila + p + n, fim - p - n);
     memmove(colado + p, colado + p + n, fim - p - n);
+    memmove(lote + p, lote + p + n, fim - p - n);
     fim -= n;
   }
   if (inicio == fim) inicio = fim = 0;
@@ -123,11 +138,12 @@ int entrada_enche(int espera_ms) {
   int r = terminal_espera_leitura(0, espera_ms);
   if (r == ESPERA_TEMPO) {
     if (retidos == 0) return 0;
+    lote_atual++;
     solta_retidos();
     return 1;
   }
   if (r == ESPERA_EVENTO) return 2;
-  unsigned char bloco[4096];
+  unsigned char bloco[BLOCO];
   int livre = (int)sizeof fila - fim - MARCA;
   int n = terminal_le(0, bloco, livre < (int)sizeof bloco ? livre : (int)sizeof bloco);
   if (n < 0) console_erro_de_leitura(-n);
@@ -136,6 +152,7 @@ int entrada_enche(int espera_ms) {
     solta_retidos();
     return fim > inicio ? 1 : -1;
   }
+  lote_atual++;
   acrescenta(bloco, n);
   return 1;
 }
@@ -318,14 +335,52 @@ namespace {
 // Keys read from the controlling terminal while the sentences come from a file.
 unsigned char so_teclas[256];
 int so_teclas_n;
+int so_teclas_colando;  // inside a bracketed paste: its bytes are no keys
 
-void so_teclas_esquece() { so_teclas_n = 0; }
+void so_teclas_esquece() { so_teclas_n = so_teclas_colando = 0; }
 
-int espera_no_terminal_das_teclas() {
+int comeca_com(const unsigned char *p, int n, const char *marca) {
+  return n >= MARCA && memcmp(p, marca, MARCA) == 0;
+}
+
+// 1 when p[0, n) could be the start of `marca`, cut by the end of what was read.
+int pode_ser_marca(const unsigned char *p, int n, const char *marca) {
+  return n < MARCA && memcmp(p, marca, n) == 0;
+}
+
+// Drops the pasted bytes at the head of the keys read: a paste on the terminal
+// the keys come from is no key (the sentences come from elsewhere), whatever
+// it holds. Returns 0 when what is left may be the start of a mark, cut short.
+int tira_colagem_das_teclas() {
+  for (;;) {
+    if (!so_teclas_colando) {
+      if (comeca_com(so_teclas, so_teclas_n, INICIO_COLAGEM)) {
+        so_teclas_colando = 1;
+        memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
+        so_teclas_n -= MARCA;
+        continue;
+      }
+      return !(so_teclas_n > 0 && pode_ser_marca(so_teclas, so_teclas_n, INICIO_COLAGEM));
+    }
+    int k = 0;
+    while (k < so_teclas_n && !comeca_com(so_teclas + k, so_teclas_n - k, FIM_COLAGEM) &&
+           !pode_ser_marca(so_teclas + k, so_teclas_n - k, FIM_COLAGEM))
+      k++;
+    memmove(so_teclas, so_teclas + k, so_teclas_n - k);
+    so_teclas_n -= k;
+    if (!comeca_com(so_teclas, so_teclas_n, FIM_COLAGEM)) return so_teclas_n == 0;
+    so_teclas_colando = 0;
+    memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
+    so_teclas_n -= MARCA;
+  }
+}
+
+int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
   int fd = terminal_fd_teclas();
   int completo = 0;
   for (;;) {
-    if (so_teclas_n > 0) {
+    int inteiro = tira_colagem_das_teclas();
+    if (so_teclas_n > 0 && !so_teclas_colando && (inteiro || completo)) {
       Tecla t;
       int r = decodifica_tecla(so_teclas, so_teclas_n, completo, &t);
       if (r > 0) {
@@ -335,12 +390,17 @@ int espera_no_terminal_das_teclas() {
       }
     }
     saida_descarrega();
-    int w = terminal_espera_leitura(fd, so_teclas_n > 0 ? ESPERA_SEQUENCIA_MS : -1);
+    // A key cut short is complete after a pause; a paste waits for its end mark.
+    int w = terminal_espera_leitura(
+        fd, so_teclas_n > 0 && !so_teclas_colando ? ESPERA_SEQUENCIA_MS : -1);
     if (w == ESPERA_TEMPO) {
       completo = 1;
       continue;
     }
-    if (w == ESPERA_EVENTO) continue;
+    if (w == ESPERA_EVENTO) {
+      if (ate_tamanho_novo) return TECLA_TAMANHO_NOVO;
+      continue;
+    }
     int n = terminal_le(fd, so_teclas + so_teclas_n, (int)sizeof so_teclas - so_teclas_n);
     if (n <= 0) return 0;  // the terminal is gone: no more waits
     so_teclas_n += n;
@@ -348,21 +408,42 @@ int espera_no_terminal_das_teclas() {
   }
 }
 
-}  // namespace
+// The run of bytes at position `de` of the queue that came in one read and in
+// no marked paste: when it has the shape of a paste (see forma_de_colagem), it
+// becomes one, kept up to LIMITE_COLADO like any paste. Returns 1 then.
+int colagem_pela_forma(int de) {
+  int p = inicio + de, q = p;
+  while (q < fim && !colado[q] && lote[q] == lote[p]) q++;
+  if (!forma_de_colagem(fila + p, q - p)) return 0;
+  memset(colado + p, 1, q - p);
+  int corte = p > LIMITE_COLADO ? p : LIMITE_COLADO;
+  if (q > corte) entrada_tira(corte - inicio, q - corte);
+  return 1;
+}
 
-int espera_tecla() {
-  int teclado = terminal_teclado();
-  if (teclado == TECLADO_NENHUM) return 1;
-  if (teclado == TECLADO_SO_TECLAS) {
-    terminal_modo(MODO_TECLA);
-    return espera_no_terminal_das_teclas();
-  }
-  terminal_modo(MODO_TECLA);
-  int completo = 0, resultado = 1;
+// Where the first byte of the queue that belongs to no paste stands (the
+// queue's length when there is none).
+int depois_das_colagens() {
   for (;;) {
     Fila f = entrada_fila();
     int k = 0;
     while (k < f.n && f.colado[k]) k++;  // a paste waits for its prompts
+    if (k == f.n || !colagem_pela_forma(k)) return k;
+  }
+}
+
+int espera(int ate_tamanho_novo) {
+  int teclado = terminal_teclado();
+  if (teclado == TECLADO_NENHUM) return 1;
+  if (teclado == TECLADO_SO_TECLAS) {
+    terminal_modo(MODO_TECLA);
+    return espera_no_terminal_das_teclas(ate_tamanho_novo);
+  }
+  terminal_modo(MODO_TECLA);
+  int completo = 0, resultado = 1;
+  for (;;) {
+    int k = depois_das_colagens();
+    Fila f = entrada_fila();
     if (k < f.n) {
       int corrida = k;
       while (corrida < f.n && !f.colado[corrida]) corrida++;
@@ -379,10 +460,23 @@ int espera_tecla() {
       resultado = 0;
       break;
     }
-    // A paste that fills the whole queue: no key can be read behind it, so the
-    // wait ends and the pasted sentences are taken first.
-    if (w == 3) break;
+    if (w == 2 && ate_tamanho_novo) {
+      resultado = TECLA_TAMANHO_NOVO;
+      break;
+    }
+    // Full: a paste never fills the queue (see LIMITE_COLADO), so keys came
+    // after it, and whatever came of them is taken.
+    if (w == 3) {
+      if (k == f.n) break;  // (not reached: nothing to take, and no room to read)
+      completo = 1;
+    }
   }
   terminal_modo(MODO_SAIDA);
   return resultado;
 }
+
+}  // namespace
+
+int espera_tecla() { return espera(0); }
+
+int espera_tecla_ou_tamanho() { return espera(1); }

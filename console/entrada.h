@@ -3,6 +3,9 @@
 // From a terminal: bytes are read as they come into a queue that keeps
 // typeahead; a paste (between the terminal's bracketed-paste marks, which are
 // taken out) is marked as such: it is text for the line editor, never a key.
+// So are the bytes of one read that hold more than one key and a line end, at
+// a key wait (a paste on a terminal that does not mark pastes). A paste is
+// kept up to a little less than the queue; the rest of it is let go.
 // From a file or pipe: lines are taken as they come and shown as they are taken.
 #pragma once
 

@@ -31,6 +31,41 @@ void notacao_cat_v(unsigned char b, Unidade *u) {
   u->notacao = 1;
 }
 
+// What the table says of a code point from U+0300 on: its cells, -1 when it
+// is not printable, POR_CODIGO when it is shown by its code point.
+const int POR_CODIGO = -2;
+
+int na_tabela(uint32_t cp) {
+  int de = 0, ate = (int)(sizeof faixas / sizeof faixas[0]) - 1;
+  while (de <= ate) {
+    int meio = (de + ate) / 2;
+    if (cp < faixas[meio].primeiro)
+      ate = meio - 1;
+    else if (cp > faixas[meio].ultimo)
+      de = meio + 1;
+    else
+      return faixas[meio].celulas;
+  }
+  return 1;
+}
+
+// "<U+XXXX>" (at least four hex digits) for a character that must not act on
+// the text around it.
+void por_codigo(uint32_t cp, int bytes, Unidade *u) {
+  char hex[8];
+  int digitos = 0;
+  for (uint32_t v = cp; v || digitos < 4; v >>= 4) hex[digitos++] = "0123456789ABCDEF"[v & 0xF];
+  int n = 0;
+  u->mostra[n++] = '<';
+  u->mostra[n++] = 'U';
+  u->mostra[n++] = '+';
+  while (digitos > 0 && n < (int)sizeof u->mostra - 1) u->mostra[n++] = hex[--digitos];
+  u->mostra[n++] = '>';
+  u->tamanho_mostra = u->largura = n;
+  u->bytes = bytes;
+  u->notacao = 1;
+}
+
 // The code point of a unit that is a character (not shown in notation).
 uint32_t codigo(const unsigned char *p, const Unidade &u) {
   uint32_t cp = p[0];
@@ -73,17 +108,8 @@ int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp) {
 int largura_caracter(uint32_t cp) {
   if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return -1;
   if (cp < 0x300) return 1;
-  int de = 0, ate = (int)(sizeof faixas / sizeof faixas[0]) - 1;
-  while (de <= ate) {
-    int meio = (de + ate) / 2;
-    if (cp < faixas[meio].primeiro)
-      ate = meio - 1;
-    else if (cp > faixas[meio].ultimo)
-      de = meio + 1;
-    else
-      return faixas[meio].celulas;
-  }
-  return 1;
+  int celulas = na_tabela(cp);
+  return celulas == POR_CODIGO ? -1 : celulas;
 }
 
 void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {
@@ -108,6 +134,10 @@ void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {
   uint32_t cp;
   int tamanho = utf8_sequencia(p, n, &cp);
   int largura = tamanho > 0 ? largura_caracter(cp) : -1;
+  if (largura < 0 && cp >= 0x300 && tamanho > 0 && na_tabela(cp) == POR_CODIGO) {
+    por_codigo(cp, tamanho, u);
+    return;
+  }
   if (largura < 0) {
     notacao_cat_v(b, u);  // one byte; the rest of a sequence follows on its own
     return;

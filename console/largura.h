@@ -5,7 +5,9 @@
 // (width 1 or 2; combining marks take no cell). Shown in caret notation: the C0
 // controls and DEL (^A, ^[, ^?). Shown in `cat -v` notation, byte by byte: C1
 // controls (raw or UTF-8 encoded), bytes that are not valid UTF-8, and encoded
-// characters that are not printable (M-^[, M-C, M-^?).
+// characters that are not printable (M-^[, M-C, M-^?). Shown by their code
+// point, as "<U+202E>": the bidirectional controls, which would make the text
+// shown read in another order than its bytes.
 #pragma once
 
 #include <stdint.h>
@@ -19,18 +21,19 @@ int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp);
 // Cells a printable code point takes, from a table made from the Unicode
 // Character Database (ferramentas/gera_larguras.py), the same whatever the
 // locale: 1 or 2, 0 for a combining mark; -1 when it
-// is not printable (a control, C1 included, a surrogate, or unassigned).
+// is not printable (a control, C1 included, a bidirectional control, a
+// surrogate, or unassigned).
 int largura_caracter(uint32_t cp);
 
 // One unit of shown text: what one character (or one byte that is not part of
 // a character) of input looks like.
 struct Unidade {
   int bytes;           // input bytes it stands for (1 to 4)
-  char mostra[8];      // the bytes shown: the character itself, "^X" or "M-..."
-  int tamanho_mostra;  // 1 to 4 (a character), 2 ("^X") or 3 to 4 ("M-x", "M-^X")
+  char mostra[12];     // the bytes shown: the character itself, "^X", "M-..." or "<U+...>"
+  int tamanho_mostra;  // 1 to 4 (a character), 2 ("^X"), 3 to 4 ("M-x", "M-^X") or 8 ("<U+202E>")
   int largura;         // cells: 0 to 2 for a character, its length for notation
   int tabulacao;       // a tab to be shown as a move to the next tab stop
-  int notacao;         // shown as "^X" or "M-..." (cells of plain ASCII)
+  int notacao;         // shown as "^X", "M-..." or "<U+...>" (cells of plain ASCII)
 };
 
 // The unit at p[0..n) (n >= 1). A tab is a tab-stop move when `tab_salta` is

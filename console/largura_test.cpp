@@ -67,6 +67,14 @@ TEST_F(Largura, FormasSegurasDeCadaUnidade) {
        "a",
        0, "M-C", 1, 3},          // a lead without its continuation
       {"\xa9", 0, "M-)", 1, 3},  // a stray continuation byte
+      // The bidirectional controls, which would reorder what is shown around
+      // them, by their code points; the joiners that emoji need as they are.
+      {"\xe2\x80\xae", 0, "<U+202E>", 3, 8},      // right-to-left override
+      {"\xe2\x81\xa6", 0, "<U+2066>", 3, 8},      // left-to-right isolate
+      {"\xe2\x81\xa9", 0, "<U+2069>", 3, 8},      // pop directional isolate
+      {"\xe2\x80\x8f", 0, "<U+200F>", 3, 8},      // right-to-left mark
+      {"\xd8\x9c", 0, "<U+061C>", 2, 8},          // Arabic letter mark
+      {"\xe2\x80\x8d", 0, "\xe2\x80\x8d", 3, 0},  // zero width joiner
   };
   for (const auto &c : casos) {
     Unidade u;
@@ -100,6 +108,7 @@ TEST_F(Largura, ColunasAteUmByte) {
       {"a\xc3\xa9&b", 3, 2},
       {"\xe2\x82\xac\xe2\x82\xac&", 6, 2},
       {"\xa9\xa9&", 2, 6},
+      {"a\xe2\x80\xae&b", 4, 9},
       {"a\xe4\xb8\xad"
        "b",
        4, 3},

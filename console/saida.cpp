@@ -15,8 +15,9 @@ const char LIMPA_TERMINAL[] = "\x1b[H\x1b[2J";
 
 int destino = SAIDA_MODELO;
 void (*falhou)(int);
-int quebrada;  // standard output refused a write: drop everything after it
-int com_cr;    // a row starts with "\r\n" on this terminal
+int quebrada;   // standard output refused a write: drop everything after it
+int despejada;  // the transcript's last screen is in the buffer (or written)
+int com_cr;     // a row starts with "\r\n" on this terminal
 
 char buffer[1 << 16];
 int usado;
@@ -380,6 +381,7 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   destino = d;
   falhou = ao_falhar;
   quebrada = 0;
+  despejada = 0;
   usado = 0;
   com_cr = 0;
   tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
@@ -451,16 +453,24 @@ void saida_termina_linha() {
 }
 
 void saida_final() {
-  if (destino == SAIDA_TEXTO) despeja_tela();
+  if (destino == SAIDA_TEXTO && !despejada) {
+    despejada = 1;
+    despeja_tela();
+  }
   saida_descarrega();
 }
 
-void saida_final_sem_esperar() {
-  if (destino == SAIDA_TEXTO) despeja_tela();
+void saida_final_ao_morrer() {
+  // After a write cut short, what follows would not follow what was written.
+  if (quebrada || terminal_saida_cortada()) return;
+  if (destino == SAIDA_TEXTO && !despejada) {
+    despejada = 1;
+    despeja_tela();
+  }
   if (destino == SAIDA_TERMINAL) desenha();
   int n = usado;
   usado = 0;
-  if (!quebrada) terminal_escreve_sem_esperar(1, buffer, n);
+  terminal_escreve_na_saida(1, buffer, n);
 }
 
 // ---- the line being edited on another terminal
@@ -513,5 +523,6 @@ void saida_linha_avulsa(const LinhaAvulsa *a) {
     avulsa_move(a->sobe, 'A');
     avulsa_move(a->coluna, 'C');
   }
-  terminal_escreve_tudo(a->fd, avulsa, avulsa_usado);
+  // As the screen's output: a terminal that does not read must not hold off signals.
+  terminal_escreve(a->fd, avulsa, avulsa_usado);
 }

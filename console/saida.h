@@ -70,10 +70,11 @@ void saida_redimensiona(int linhas, int colunas);
 void saida_termina_linha();
 void saida_final();  // transcript: the last screen; then writes what is gathered
 
-// For the way out on a fatal signal: writes what is gathered (and the last
-// screen of a transcript) without ever blocking: what the output cannot take
-// at once is left. Only async-signal-safe calls.
-void saida_final_sem_esperar();
+// For the way out (a fatal signal, a failure): writes what is gathered (and
+// the last screen of a transcript, unless saida_final already put it) within
+// a short bounded wait, cut only between lines where the output allows; after
+// a write that the way out left unfinished, nothing (it would not follow).
+void saida_final_ao_morrer();
 
 // The line being edited, on a terminal the model does not know: the
 // keyboard's, when standard output goes elsewhere.
@@ -90,5 +91,5 @@ struct LinhaAvulsa {
 };
 // Draws it from the start of its first row, the rest of that terminal's screen
 // below cleared, its bytes as a terminal's echo shows them (tabs as tabs), in
-// one write.
+// one write (which lets signals in while it waits, as the output's do).
 void saida_linha_avulsa(const LinhaAvulsa *a);

@@ -113,6 +113,28 @@ TEST_F(Terminal, RepinturaComQuebraPendente) {
   EXPECT_TRUE(igual_ao_modelo());
 }
 
+// A row written to its last column leaves the terminal waiting to wrap: a
+// move from there to a column of the same row is a real move (the line
+// editor's Backspace at column 80 rewrites that last cell), never taken as
+// "already there".
+TEST_F(Terminal, MovimentoDesdeAQuebraPendente) {
+  for (int coluna : {80, 79, 78, 1}) {
+    SCOPED_TRACE("back to column " + std::to_string(coluna));
+    limpa_tela();
+    escreve("%s", std::string(80, 'x').c_str());
+    descarrega();
+    move_cursor(coluna, 1);
+    escreve(" ");
+    move_cursor(coluna, 1);
+    descarrega();
+    EXPECT_TRUE(igual_ao_modelo());
+    std::string esperada(80, 'x');
+    esperada[coluna - 1] = ' ';
+    EXPECT_EQ(vt.linha(1) + std::string(80 - vt.linha(1).size(), ' '), esperada);
+    EXPECT_EQ(vt.linha(2), "");
+  }
+}
+
 TEST_F(Terminal, UltimaCelulaDaUltimaLinha) {
   limpa_tela();
   for (int k = 0; k < 24; k++) escreve("%i\n", k);
@@ -184,10 +206,71 @@ TEST_F(Terminal, SoOQueMudouEEscrito) {
   EXPECT_EQ(escrito, "");
   move_cursor(3, 1);
   escreve("X");
+  saida_descarrega();
   std::string bytes = escrito;
   descarrega();
+  EXPECT_FALSE(bytes.empty());
   EXPECT_LE(bytes.size(), 6u) << "a short move and one character";
   EXPECT_TRUE(igual_ao_modelo());
+}
+
+// Each cursor move costs the fewest bytes of the ways a terminal offers:
+// writing again the cells before the new place, backspaces, a carriage return
+// and the cells after it, line feeds, or an absolute move.
+TEST_F(Terminal, MovimentosMaisCurtos) {
+  struct Caso {
+    const char *nome;
+    void (*antes)();   // drawn first
+    void (*depois)();  // then this update, whose bytes are compared
+    std::string bytes;
+  };
+  const Caso casos[] = {
+      {"PorCimaDasCelulas",
+       [] {
+         escreve("abcdef");
+         move_cursor(1, 1);
+       },
+       [] {
+         move_cursor(4, 1);
+         escreve("X");
+       },
+       "abcX"},
+      {"ParaTras", [] { escreve("abcdef"); },
+       [] {
+         move_cursor(5, 1);
+         escreve("X");
+       },
+       "\b\bX"},
+      {"RetornoDoCarro", [] { escreve("abcdefghijkl"); },
+       [] {
+         move_cursor(2, 1);
+         escreve("X");
+       },
+       "\raX"},
+      {"AvancoDeLinha", [] { escreve("ab\ncd"); },
+       [] {
+         move_cursor(1, 3);
+         escreve("X");
+       },
+       "\nX"},
+      {"Absoluto", [] { escreve("ab"); },
+       [] {
+         move_cursor(40, 10);
+         escreve("X");
+       },
+       "\x1b[10;40HX"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    limpa_tela();
+    c.antes();
+    descarrega();
+    c.depois();
+    saida_descarrega();
+    EXPECT_EQ(escrito, c.bytes);
+    descarrega();
+    EXPECT_TRUE(igual_ao_modelo());
+  }
 }
 
 // A row written again from a column: right on a terminal that draws a

@@ -18,7 +18,7 @@ enum {
 
 // The program's name in the console's messages: the last component of `argv0`
 // (the program's argv[0]; null leaves the name as it is). Called before
-// console_inicia; it keeps the pointer.
+// console_inicia; it keeps a copy in the safe form of shown text (see largura.h).
 void console_nome_programa(const char *argv0);
 
 // Sets up the console for a session: detects what standard input and output
@@ -44,7 +44,15 @@ int le_palavra(char *destino, int tamanho);
 int le_linha(char *destino, int tamanho);
 
 // Waits for one key press without echo and without Enter; a key that sends
-// several bytes (escape sequences, UTF-8 letters) counts once. Text pending from
+// several bytes (escape sequences, UTF-8 letters) counts once. A paste (marked
+// by the terminal, or bytes of one read holding more than one key and a line
+// end) is no key: it stays for the readers. Text pending from
 // a word read stays pending. Returns 1, or 0 when the keyboard is gone. When
 // standard input is not a terminal it returns 1 at once and consumes nothing.
 int espera_tecla();
+
+// The same wait, but it also ends, taking no key, when the screen was put again
+// at a new size meanwhile (a resize of the terminal): then it returns
+// TECLA_TAMANHO_NOVO, so that the caller can draw what it shows at that size.
+enum { TECLA_TAMANHO_NOVO = 2 };
+int espera_tecla_ou_tamanho();

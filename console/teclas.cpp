@@ -127,3 +127,19 @@ int decodifica_tecla(const unsigned char *p, int n, int completo, Tecla *t) {
   t->alt = 1;
   return r + 1;
 }
+
+int forma_de_colagem(const unsigned char *p, int n) {
+  int teclas = 0, fim_de_linha = 0;
+  for (int k = 0; k < n;) {
+    Tecla t;
+    int r = decodifica_tecla(p + k, n - k, 1, &t);
+    if (p[k] == '\r' || p[k] == '\n') {
+      fim_de_linha = 1;
+      if (p[k] == '\r' && k + 1 < n && p[k + 1] == '\n') r = 2;
+    }
+    k += r;
+    teclas++;
+    if (teclas > 1 && fim_de_linha) return 1;
+  }
+  return 0;
+}

@@ -39,3 +39,9 @@ enum { TECLA_MAX_BYTES = 32 };
 // whatever came is taken: a lone ESC is Escape, a cut sequence is one key, a
 // cut UTF-8 character is its first byte.
 int decodifica_tecla(const unsigned char *p, int n, int completo, Tecla *t);
+
+// 1 when p[0..n), bytes that came in one read, hold more than one key and a
+// line end (CR or LF; CR LF counts as one key): the shape of a paste on a
+// terminal that does not mark pastes. A key alone, however many bytes it sends,
+// is 0, and so are keys without a line end.
+int forma_de_colagem(const unsigned char *p, int n);

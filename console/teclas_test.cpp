@@ -121,4 +121,33 @@ TEST(Decodifica, SequenciaSemFimNaoPrendeATecla) {
   EXPECT_EQ(t.tipo, TECLA_OUTRA);
 }
 
+// What one read holds at a key wait: a paste when it holds more than one key
+// and a line end.
+TEST(FormaDeColagem, MaisDeUmaTeclaEUmFimDeLinha) {
+  const struct {
+    std::string bytes;
+    int colagem;
+  } casos[] = {
+      {"x", 0},
+      {"\r", 0},
+      {"\n", 0},
+      {"\r\n", 0},          // Enter as some serial terminals send it
+      {"\x1b[15~", 0},      // F5: one key of five bytes
+      {"\xc3\xa9", 0},      // one letter of two bytes
+      {"abc", 0},           // keys without a line end
+      {"\x1b[A\x1b[B", 0},  // two arrows
+      {"x\r", 1},
+      {"\rx", 1},
+      {"\r\r", 1},
+      {"\r\nx", 1},
+      {"a&b\rc&d\re&f\r", 1},
+      {"c&d\n", 1},
+      {"\x1b[A\r", 1},
+  };
+  for (const auto &c : casos)
+    EXPECT_EQ(forma_de_colagem((const unsigned char *)c.bytes.data(), (int)c.bytes.size()),
+              c.colagem)
+        << testing::PrintToString(c.bytes);
+}
+
 }  // namespace

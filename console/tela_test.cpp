@@ -175,11 +175,23 @@ TEST_F(Tela, CaracterLargoOcupaDuasColunasEPassaParaALinhaSeguinte) {
   EXPECT_EQ(linha(3), " d");
 }
 
+// After a narrow character or a wide one (whose right half the cursor follows).
 TEST_F(Tela, MarcaCombinanteSeJuntaAoCaracterAnterior) {
   const std::string agudo = "\xcc\x81";  // U+0301
-  poe("e" + agudo + "x", {0});
-  EXPECT_EQ(linha(0), "e" + agudo + "x");
-  EXPECT_EQ(tela_coluna(), 2);
+  const struct {
+    std::string texto;
+    std::vector<int> larguras;
+    int coluna;
+  } casos[] = {
+      {"e" + agudo + "x", {0}, 2},
+      {"\xe4\xb8\xad" + agudo + "x", {2, 0}, 3},
+  };
+  for (const auto &c : casos) {
+    SetUp();
+    poe(c.texto, c.larguras);
+    EXPECT_EQ(linha(0), c.texto);
+    EXPECT_EQ(tela_coluna(), c.coluna) << c.texto;
+  }
 }
 
 TEST_F(Tela, LinhasUsadas) {
@@ -237,6 +249,18 @@ TEST_F(Tela, RegistroPostoDeNovoNoutroTamanho) {
   tela_redimensiona(TELA_LINHAS, TELA_COLUNAS);
   EXPECT_EQ(linha(0), "Informe: " + std::string(50, 'a'));
   EXPECT_EQ(linha(19), std::string(29, ' ') + "longe");
+}
+
+// A move in the record that falls outside the smaller screen hides what
+// follows it while the record is put again, and only then: what comes after
+// (the line being typed) is shown.
+TEST_F(Tela, DepoisDeRepostaOTextoNovoAparece) {
+  tela_move(1, 10);
+  poe("Digite:");
+  tela_redimensiona(8, 40);
+  EXPECT_EQ(tela_linhas_usadas(), 0) << "the prompt on row 10 does not fit";
+  poe("a&b");
+  EXPECT_EQ(linha(0), "a&b");
 }
 
 // Text put by tela_texto_ascii goes in run by run when the screen's record is

@@ -6,13 +6,16 @@
 // Descriptors are the usual three (0 input, 1 output, 2 errors) and the ones
 // this header hands out.
 //
-// Signals only set flags; they are blocked except while the program waits
-// (ppoll) or writes, and are dealt with right there: a fatal one (INT, TERM,
-// QUIT, HUP, PIPE) ends the program through the console's way out; a stop
+// Signals only set flags (and wake the one wait); they are never blocked, and
+// are dealt with at the next wait or after a write of the output: a fatal one
+// (INT, TERM, QUIT, HUP, PIPE) ends the program through the console's way out; a stop
 // (TSTP) gives the terminal back and stops, unless the process group is
 // orphaned (nobody could resume it), where it is left alone; a resume (CONT)
 // or a resize (WINCH) makes the console draw the screen again. In the
-// background the terminal's settings are left alone: the shell owns them then.
+// background the terminal's settings are left alone: the shell owns them then;
+// a program started in the background waits, stopped, for the foreground
+// before it changes or draws anything. A terminal that is not the controlling
+// terminal (no job control on it) counts as in the foreground.
 #pragma once
 
 #include "console/controles.h"
@@ -94,16 +97,30 @@ int terminal_escreve(int fd, const char *p, int n);
 // Waits while the output is full and retries an interrupted write; the flags
 // of the signals that came meanwhile are left for the next wait.
 int terminal_escreve_tudo(int fd, const char *p, int n);
-// Writes only what `fd` takes at once and never blocks (for the way out and for
-// control bytes that must not hang on a held terminal); returns the number of
-// bytes written. Async-signal-safe.
+// Writes only what `fd` takes at once and never blocks (for control bytes that
+// must not hang on a held terminal); returns the number of bytes written.
+// Async-signal-safe.
 int terminal_escreve_sem_esperar(int fd, const char *p, int n);
+// For the way out: writes what `fd` takes within a short bounded wait (half a
+// second), the flags of signals that come meanwhile left alone, in pieces that
+// end on a line end where they can, so that output cut by the wait ends on a
+// whole line. Returns the number of bytes written.
+int terminal_escreve_na_saida(int fd, const char *p, int n);
+// 1 when a fatal signal ended the program inside a write of standard output
+// whose rest could not be written (a terminal's drawing is left as it was cut;
+// other outputs get their rest within a moment first): what the program had
+// still to write would no longer follow what was written.
+int terminal_saida_cortada();
 
 // The characters of the terminal that send a signal, as the line editor sees them.
 enum { SINAL_INTERROMPE, SINAL_SAI, SINAL_SUSPENDE };
 // Sends the signal of the interrupt, quit or suspend character (one of
 // SINAL_*) to the foreground job, as the terminal does when it sees one.
 void terminal_envia_sinal(int qual);
+// Deals at once with the signals that came (terminal_envia_sinal's among
+// them): a fatal one ends the program here, a stop stops it until resumed. A
+// drawing they ask for is left to the next wait.
+void terminal_toma_sinais();
 
 // Ends the process: by `sinal` (a number the way-out hook was given) when it is
 // not 0, its default action back, so that the parent sees it; otherwise, or

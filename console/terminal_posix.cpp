@@ -49,6 +49,15 @@ void (*morrer)(int, int);
 const char *seq_parar = "", *seq_voltar = "";
 int fd_sequencias = -1;
 
+int escrevendo;       // a write of the output is under way (terminal_escreve)
+int voltar_pendente;  // the resume sequence waits for the end of that write
+int saida_cortada;    // the way out left a write of standard output unfinished
+
+// How long the way out waits for a reader: for the rest of a write that a
+// fatal signal cut, and for each write of the way out itself. A stop waits
+// less for the rest of a write before it sends its own bytes.
+const int ESPERA_CORTE_MS = 1000, ESPERA_SAIDA_MS = 500, ESPERA_PARADA_MS = 200;
+
 void avisa() {
   int erro = errno;
   if (aviso[1] >= 0 && write(aviso[1], "", 1) < 0) {
@@ -106,7 +115,13 @@ int ignorado(int sinal) {
   return sigaction(sinal, nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
 }
 
-int em_primeiro_plano(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+// A terminal that is not the controlling terminal of this session (tcgetpgrp
+// fails with ENOTTY: started by setsid, say) has no job control for this
+// program: nothing can put it in the background there.
+int em_primeiro_plano(int fd) {
+  pid_t grupo = tcgetpgrp(fd);
+  return grupo == getpgrp() || (grupo < 0 && errno == ENOTTY);
+}
 
 // No process of the group has a parent in another group of the same session,
 // so no shell can resume it after a stop: the kernel discards stops sent by the
@@ -127,6 +142,9 @@ void monta_modos() {
   base.c_iflag &= ~(tcflag_t)(ICRNL | INLCR | IGNCR);
   base.c_cc[VMIN] = 1;
   base.c_cc[VTIME] = 0;
+  // A signal character (Ctrl-Z above all) must not throw away output already
+  // written and not yet shown: a stopped table goes on where it was.
+  base.c_lflag |= NOFLSH;
   modos[MODO_SAIDA] = base;
   modos[MODO_TECLA] = base;
   modos[MODO_TECLA].c_iflag &= ~(tcflag_t)(IXON | IXOFF);
@@ -187,7 +205,10 @@ int trata_sinais(int pode_redesenhar) {
       // the job: the one time the foreground is looked at again.
       primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
       if (fd_teclas >= 0 && primeiro_plano) {
-        if (fd_sequencias >= 0)
+        // Not inside a write cut by the stop: its rest goes first.
+        if (escrevendo)
+          voltar_pendente = 1;
+        else if (fd_sequencias >= 0)
           terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
         aplica();
         redesenhar_tudo = 1;
@@ -215,16 +236,66 @@ long agora_ms() {
   return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
 }
 
+// Writes p[0, n) to `fd` until the monotonic clock passes `limite` (ms), and
+// never past it: each write is made without blocking, once `fd` has room, in
+// pieces no larger than a pipe takes whole then, each ending on a line end
+// when it holds one, so that a cut falls between lines. The flags of signals
+// that come meanwhile are left as they are. Returns the number of bytes
+// written.
+int escreve_ate(int fd, const char *p, int n, long limite) {
+  int feitos = 0;
+  int flags = fcntl(fd, F_GETFL);
+  int sem_bloquear = flags >= 0 && !(flags & O_NONBLOCK);
+  while (feitos < n) {
+    long ms = limite - agora_ms();
+    struct pollfd q = {fd, POLLOUT, 0};
+    int r = poll(&q, 1, ms > 0 ? (int)ms : 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 1) break;
+    int resta = n - feitos;
+    if (resta > 4096) resta = 4096;
+    if (feitos + resta < n) {
+      int k = resta;
+      while (k > 0 && p[feitos + k - 1] != '\n') k--;
+      if (k > 0) resta = k;
+    }
+    // Non-blocking for this write only: the descriptor is shared with others.
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    int erro = errno;
+    if (sem_bloquear) fcntl(fd, F_SETFL, flags);
+    if (w > 0) {
+      feitos += (int)w;
+      continue;
+    }
+    if (w < 0 && (erro == EINTR || erro == EAGAIN || erro == EWOULDBLOCK)) continue;
+    break;
+  }
+  return feitos;
+}
+
 // Waits for `eventos` on `fd`; see terminal_espera_leitura.
 int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   long limite = espera_ms >= 0 ? agora_ms() + espera_ms : 0;
+  int parou_no_fundo = 0;
   for (;;) {
     if (trata_sinais(pode_redesenhar)) return ESPERA_EVENTO;
-    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !primeiro_plano) {
+    // An orphaned group cannot be stopped (the kernel throws the stop away):
+    // it reads, and the read fails instead.
+    if ((eventos & POLLIN) && fd == fd_teclas && fd >= 0 && !primeiro_plano && !grupo_orfao()) {
       // Reading from the background stops, as the terminal would stop a read;
       // a signal that came meanwhile (a `kill` of the background job) first.
+      // A shell's `kill` of a stopped job may continue it just before it
+      // sends the signal: back from such a stop, the signal gets a moment to
+      // come before the job stops again.
+      if (parou_no_fundo && aviso[0] >= 0 && !sinal_fatal) {
+        esvazia_aviso();
+        struct pollfd a = {aviso[0], POLLIN, 0};
+        poll(&a, 1, 50);
+      }
       if (sinal_fatal) continue;
       para(SIGTTIN, 1);
+      parou_no_fundo = 1;
       continue;
     }
     if ((eventos & POLLIN) && fd == fd_teclas) aplica();
@@ -254,9 +325,30 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
 // How escreve waits and what it lets in: see terminal_escreve and the two after it.
 enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
 
+// Signals that came while the output was written, with p[*feitos, n) still
+// to write. A fatal one: where the output can be cut between lines (not a
+// terminal) its rest goes out first, within a moment, so that the output
+// ends on a whole line of what was started; a terminal's drawing cut short is
+// left, as the way out sends what the terminal needs next. A stop: the rest
+// goes out first if it can soon, so that the stop's own bytes do not land
+// inside it. Then the signals are dealt with (a fatal one ends the program).
+void trata_na_escrita(int fd, const char *p, int n, int *feitos) {
+  if (*feitos < n && (sinal_fatal || parar)) {
+    int terminal = isatty(fd);
+    if (sinal_fatal && !terminal)
+      *feitos += escreve_ate(fd, p + *feitos, n - *feitos, agora_ms() + ESPERA_CORTE_MS);
+    else if (parar && !sinal_fatal)
+      *feitos += escreve_ate(fd, p + *feitos, n - *feitos, agora_ms() + ESPERA_PARADA_MS);
+    if (sinal_fatal && fd == 1 && *feitos < n) saida_cortada = 1;
+  }
+  trata_sinais(0);
+}
+
 // The one loop that writes all of p[0, n) to `fd`.
 int escreve(int fd, const char *p, int n, int modo) {
   int feitos = 0;
+  int saida = modo == ESCRITA_SAIDA;
+  if (saida) escrevendo++;
   while (feitos < n) {
     int resta = n - feitos;
     if (modo == ESCRITA_SEM_ESPERAR) {
@@ -271,26 +363,36 @@ int escreve(int fd, const char *p, int n, int modo) {
     int erro = errno;
     if (w > 0) {
       feitos += (int)w;
-      if (modo == ESCRITA_SAIDA) trata_sinais(0);
+      if (saida) trata_na_escrita(fd, p, n, &feitos);
       continue;
     }
     if (modo == ESCRITA_SEM_ESPERAR) {
       if (w < 0 && erro == EINTR) continue;
       break;
     }
-    if (w == 0) return -EIO;  // a write that takes nothing would be retried for ever
-    if (erro == EPIPE && modo == ESCRITA_SAIDA)
-      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
-    if (erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) return -erro;
-    if (erro != EINTR) {
-      if (modo == ESCRITA_SAIDA) {
-        espera(fd, POLLOUT, -1, 0);
-      } else {
-        struct pollfd q = {fd, POLLOUT, 0};
-        poll(&q, 1, -1);
-      }
+    if (w == 0) {
+      feitos = -EIO;  // a write that takes nothing would be retried for ever
+      break;
     }
-    if (modo == ESCRITA_SAIDA) trata_sinais(0);
+    if (erro == EPIPE && saida)
+      trata_sinais(0);  // SIGPIPE, when not ignored, ends the program here
+    if (erro != EINTR && erro != EAGAIN && erro != EWOULDBLOCK) {
+      feitos = -erro;
+      break;
+    }
+    if (erro != EINTR) {
+      // A full output that does not block: wait for room, or for a signal
+      // (the output's writes), whose flags are dealt with below.
+      struct pollfd q[2] = {{fd, POLLOUT, 0}, {aviso[0], POLLIN, 0}};
+      poll(q, saida && aviso[0] >= 0 ? 2 : 1, -1);
+      if (saida && aviso[0] >= 0 && q[1].revents) esvazia_aviso();
+    }
+    if (saida) trata_na_escrita(fd, p, n, &feitos);
+  }
+  if (saida && --escrevendo == 0 && voltar_pendente) {
+    voltar_pendente = 0;
+    if (fd_sequencias >= 0)
+      terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
   }
   return feitos;
 }
@@ -330,6 +432,7 @@ int terminal_inicia() {
   modo_posto = -1;
   linha_com_cr = 0;
   redesenhar_tudo = redesenhar_tamanho = 0;
+  escrevendo = voltar_pendente = saida_cortada = 0;
   saida_tty = isatty(1);
   struct stat st;
   saida_arquivo = fstat(1, &st) == 0 && S_ISREG(st.st_mode);
@@ -348,6 +451,10 @@ int terminal_inicia() {
       close(fd);
     }
   }
+  // Started in the background: nothing is drawn and no setting changed until
+  // the program is in the foreground. It stops as a read of the terminal would
+  // stop it (unless nobody could resume it), and goes on once in front.
+  while (fd_teclas >= 0 && !em_primeiro_plano(fd_teclas) && !grupo_orfao()) para(SIGTTIN, 1);
   struct termios saida;
   int fd_saida = saida_tty ? 1 : fd_eco;
   if (fd_saida >= 0 && tcgetattr(fd_saida, &saida) == 0)
@@ -467,6 +574,14 @@ int terminal_escreve_tudo(int fd, const char *p, int n) {
 int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
   return escreve(fd, p, n, ESCRITA_SEM_ESPERAR);
 }
+
+int terminal_escreve_na_saida(int fd, const char *p, int n) {
+  return escreve_ate(fd, p, n, agora_ms() + ESPERA_SAIDA_MS);
+}
+
+int terminal_saida_cortada() { return saida_cortada; }
+
+void terminal_toma_sinais() { trata_sinais(0); }
 
 void terminal_envia_sinal(int qual) {
   int sinal = qual == SINAL_INTERROMPE ? SIGINT : qual == SINAL_SAI ? SIGQUIT : SIGTSTP;

@@ -157,11 +157,18 @@ int terminal_escreve_tudo(int, const char *p, int n) { return escreve(p, n); }
 
 int terminal_escreve_sem_esperar(int, const char *p, int n) { return escreve(p, n); }
 
+// The widget takes every write whole: nothing waits, nothing is cut.
+int terminal_escreve_na_saida(int, const char *p, int n) { return escreve(p, n); }
+
+int terminal_saida_cortada() { return 0; }
+
 // No job control in a page: the suspend character does nothing, as on a
 // terminal where the program cannot be stopped.
 void terminal_envia_sinal(int qual) {
   if (qual == SINAL_INTERROMPE) sinal_pendente = SINAL_INT;
   if (qual == SINAL_SAI) sinal_pendente = SINAL_QUIT;
 }
+
+void terminal_toma_sinais() { sai_se_sinal(); }
 
 void terminal_sai(int sinal, int status) { exit(status ? status : 128 + sinal); }

@@ -11,7 +11,11 @@ wcwidth follow:
     hyphen and the prepended concatenation marks, and the Hangul medial vowels
     and final consonants take no cell (0);
   - East Asian Wide and Fullwidth characters take two cells (2);
-  - everything else takes one cell.
+  - everything else takes one cell;
+  - the bidirectional controls (Bidi_Control: the marks, embeddings,
+    overrides and isolates), which would let the text shown be reordered
+    against the bytes judged, are not shown as they are but by their code
+    point, as "<U+202E>" (-2).
 
 Run it again when the Unicode version should change:
     ferramentas/gera_larguras.py > console/larguras_unicode.inc
@@ -33,6 +37,9 @@ def main():
         if prop == "Prepended_Concatenation_Mark":
             for cp in range(a, b + 1):
                 largura[cp] = 1
+        if prop == "Bidi_Control":
+            for cp in range(a, b + 1):
+                largura[cp] = -2
     for cp in range(0x1160, 0x1200):  # Hangul Jungseong and Jongseong
         largura[cp] = 0
     for cp in range(0xD7B0, 0xD800):  # Hangul Jamo Extended-B
@@ -52,7 +59,7 @@ def main():
     saida = sys.stdout
     saida.write("// Made by ferramentas/gera_larguras.py from the Unicode Character Database\n")
     saida.write("// (Debian's unicode-data). Code points from U+00A0 on that do not take one\n")
-    saida.write("// cell: first, last, cells (-1: not printable).\n")
+    saida.write("// cell: first, last, cells (-1: not printable; -2: shown by its code point).\n")
     cps = sorted(cp for cp in largura if cp >= 0xA0 and largura[cp] != 1)
     inicio = anterior = None
     valor = None

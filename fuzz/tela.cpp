@@ -19,6 +19,12 @@
 // it is), so the next character wraps once more than on any other terminal.
 // Screens are therefore at least three columns wide.
 //
+// The same input also drives the two ways text goes into the model, against
+// each other: with the screen's record kept (run by run, the way of a
+// terminal) and without it (straight into the rows a word at a time, the way
+// of a transcript). Both must leave the same rows, changed cells, cursor and
+// scrolled rows, and take the same bytes at each step.
+//
 // Input: byte 0 chooses the size (below 0x80: 80x25; else 1 to 30 rows from
 // byte 1, 3 to 100 columns from byte 2) and bit 0 of byte 3 whether a row
 // starts with "\r\n"; then operations, each an opcode byte and its arguments.
@@ -273,6 +279,89 @@ struct Leitor {
   }
 };
 
+// ---- the two ways text goes into the model
+
+std::string roladas;  // rows handed over as they scroll off, each with a line end
+
+void guarda_rolada() {
+  char texto[TELA_LINHA_BYTES];
+  roladas.append(texto, tela_texto_linha(0, texto));
+  roladas += '\n';
+}
+
+// Everything the model shows and tells after the operations of `e`, put with
+// the record kept or not.
+std::string quadro(Leitor e, int com_registro) {
+  tela_dimensiona(linhas, colunas);
+  tela_guarda_registro(com_registro);
+  tela_marca_sujas(1);
+  tela_transcreve(nullptr, 0, nullptr, nullptr);
+  tela_ao_rolar(guarda_rolada);
+  tela_limpa();
+  for (int y = 0; y < linhas; y++) tela_marca_limpa(y);
+  roladas.clear();
+  std::string q;
+  auto poe_texto = [&q](const std::string &t) {
+    int tomados = tela_texto_ascii(t.data(), (int)t.size());
+    q += std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
+         std::to_string(tela_coluna()) + ";";
+  };
+  while (e.n > 0) {
+    switch (e.byte() % 6) {
+      case 0: {
+        int coluna = e.byte() % (colunas + 3) - 1, linha = e.byte() % (linhas + 3) - 1;
+        tela_move(coluna, linha);
+        break;
+      }
+      case 1:
+      case 2: {
+        // Any bytes: the text is taken up to its first byte that is neither
+        // printable ASCII nor a line end.
+        int m = e.byte() % 40;
+        if ((size_t)m > e.n) m = (int)e.n;
+        poe_texto(std::string((const char *)e.p, m));
+        e.p += m, e.n -= m;
+        break;
+      }
+      case 3: {
+        // Printable runs and line ends, long enough to fill rows and scroll.
+        std::string t;
+        int vezes = e.byte() % 64;
+        for (int k = 0; k < vezes; k++) {
+          int b = e.byte();
+          t += b % 7 == 0 ? '\n' : (char)(0x20 + b % 0x5F);
+        }
+        int repete = 1 + e.byte() % 8;
+        std::string corrida;
+        for (int k = 0; k < repete; k++) corrida += t;
+        poe_texto(corrida);
+        break;
+      }
+      case 4: tela_caracter("\xc3\xa9", 2, 1); break;  // a cell no longer of single bytes
+      case 5: tela_nova_linha(); break;
+    }
+  }
+  for (int y = 0; y < linhas; y++) {
+    char texto[TELA_LINHA_BYTES];
+    q += std::string(texto, tela_texto_linha(y, texto));
+    int de = 0, ate = 0;
+    if (tela_suja(y, &de, &ate)) q += " [" + std::to_string(de) + "-" + std::to_string(ate) + "]";
+    q += "\n";
+  }
+  q += "cursor " + std::to_string(tela_linha()) + "," + std::to_string(tela_coluna()) + "\n";
+  tela_ao_rolar(nullptr);
+  return q + roladas;
+}
+
+void dois_caminhos(const Leitor &e) {
+  std::string corridas = quadro(e, 1), palavras = quadro(e, 0);
+  if (corridas == palavras) return;
+  fprintf(stderr, "size %dx%d; with the record:\n%s\nword by word:\n%s\n", linhas, colunas,
+          corridas.c_str(), palavras.c_str());
+  confere_relato = nullptr;  // no terminal to tell of
+  confere(corridas == palavras);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -291,6 +380,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   }
   com_cr = dados[3] & 1;
   Leitor e = {dados + 4, tamanho - 4};
+  dois_caminhos(e);
 
   vt = novo_terminal();
   escrito.clear();

@@ -182,18 +182,33 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   double k, tam_fator_distinto = (double)strlen(fator_dist);
   for (k = 0; k < tam_fator_distinto; k++) fator_dist[(int)k] = maiuscula(fator_dist[(int)k]);
 
-  // Rows 5 to H - 1 hold combinations; a longer table goes in pages.
-  int altura = linhas_da_tela();
-  double cabem = linhas_por_pagina(altura);
-  double por_pagina = l > cabem ? cabem : l;
+  // Rows 5 to H - 1 hold combinations; a longer table goes in pages. The
+  // height is read again for every page, so that the pages follow the
+  // terminal's size; a page shown when the size changed is drawn again, from
+  // its first combination, at the new size.
+  double por_pagina = 0;
+  int de_novo = 0;
+  int espera_no_fim = coluna_resultado & TABELA_ESPERA_NO_FIM;
   for (double primeira = 0; primeira == 0 || primeira < l; primeira += por_pagina) {
-    if (primeira > 0) limpa_tela();
+    int altura = linhas_da_tela();
+    double cabem = linhas_por_pagina(altura);
+    por_pagina = l > cabem ? cabem : l;
+    if (primeira > 0 || de_novo) limpa_tela();
+    de_novo = 0;
     move_cursor(1, 1);
     escreve("TABELA VERDADE\n");
     desenha_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
       escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
+      if (!espera_no_fim) break;
+      int virada = vira_pagina();
+      if (virada == PAGINA_DE_NOVO) {
+        de_novo = 1;
+        por_pagina = 0;
+        continue;
+      }
+      inteira = virada != 0;
       break;
     }
     if (com_valores) {
@@ -224,7 +239,15 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (ultima < l) {
       move_cursor(1, altura);
       escreve("Pressione uma tecla para continuar");
-      if (!vira_pagina()) {
+    }
+    if (ultima < l || espera_no_fim) {
+      int virada = vira_pagina();
+      if (virada == PAGINA_DE_NOVO) {
+        de_novo = 1;
+        por_pagina = 0;  // the same first combination again
+        continue;
+      }
+      if (!virada) {
         inteira = 0;
         break;
       }

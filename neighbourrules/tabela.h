@@ -30,15 +30,21 @@ void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
                          const Leitura *leitura);
 
 // Called between two pages of a long table, once the page is drawn: shows it
-// to the user (waits for a key). Returns 0 to stop the table there.
+// to the user (waits for a key). Returns 0 to stop the table there, 1 to go on
+// to the next page, PAGINA_DE_NOVO when the screen changed size meanwhile: the
+// page is then drawn again at the new size.
 typedef int (*vira_pagina_fn)();
+enum { PAGINA_DE_NOVO = 2 };
 
 // Draws the table of fator_dist (c columns, l rows) on the cleared screen: the
 // title at (1, 1), the factors in upper case on row 3 at columns 2, 4, 6, ...,
 // the combinations from row 5 on under their letters. A table of more rows
 // than a page of the screen holds (see linhas_por_pagina) is drawn in pages,
 // each with "Pressione uma tecla para continuar" on the screen's last row and
-// `vira_pagina` called after it, but the last. More than GRADE_COLUNAS factors
+// `vira_pagina` called after it, but the last. The screen's height is read
+// for each page; after PAGINA_DE_NOVO the page is drawn again from its first
+// combination, holding as many as fit then, and the pages that follow go on
+// from the first combination not yet shown. More than GRADE_COLUNAS factors
 // get a notice at (1, 5) instead of rows. Empties fator_dist at the end,
 // however it ends. Returns 1, or 0 when `vira_pagina` stopped it.
 // With `coluna_resultado` 1 (-r) and at most GRADE_COLUNAS factors, every page
@@ -55,5 +61,13 @@ typedef int (*vira_pagina_fn)();
 // when the sentence has no reading and no column shows it.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
 
-// The bits of tabela_verdade's `coluna_resultado`.
-enum { TABELA_RESULTADO = 1, TABELA_SUBFORMULAS = 2, TABELA_VEREDITO = 4 };
+// The bits of tabela_verdade's `coluna_resultado`. TABELA_ESPERA_NO_FIM: the
+// last page (or the notice for too many factors) is shown through
+// `vira_pagina` too, and drawn again at the new size after PAGINA_DE_NOVO; 1
+// from it ends the table.
+enum {
+  TABELA_RESULTADO = 1,
+  TABELA_SUBFORMULAS = 2,
+  TABELA_VEREDITO = 4,
+  TABELA_ESPERA_NO_FIM = 8
+};

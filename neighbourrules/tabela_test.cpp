@@ -78,13 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                             " V F F", " F V V", " F V F", " F F V", " F F F"}}),
     [](const testing::TestParamInfo<Poucos> &i) { return std::string(i.param.lista); });
 
-// The rows of a page of the 64-row table over "abcdef": title, heading, the
-// combinations de .. ate-1 from row 5 on, the notice on row 25 when `aviso`.
-std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso) {
+// The rows of a page of the 64-row table over "abcdef" on a screen of `altura`
+// rows: title, heading, the combinations de .. ate-1 from row 5 on, the notice
+// on the last row when `aviso`.
+std::vector<std::string> pagina_de_seis(int de, int ate, bool aviso, int altura = TELA_LINHAS) {
   std::vector<std::string> t = {kTituloB, "", " A B C D E F", ""};
   for (int r = de; r < ate; r++) t.push_back(combinacao(r, 6));
-  t.resize(TELA_LINHAS);
-  if (aviso) t[24] = telas::kContinuaB;
+  t.resize(altura);
+  if (aviso) t[altura - 1] = telas::kContinuaB;
   return t;
 }
 
@@ -97,6 +98,60 @@ TEST_F(TabelaVerdade, SeisFatoresEmQuatroPaginas) {
   for (int y = 0; y < TELA_LINHAS; y++) EXPECT_EQ(linha(y), ultima[y]) << "screen row " << y + 1;
   EXPECT_EQ(tela_coluna() + 1, 13);
   EXPECT_EQ(tela_linha() + 1, 8);
+  confere_lista_vazia();
+}
+
+// The pages follow the screen's size: a page shown when the size changed is
+// drawn again from its first combination at the new size, and the next pages
+// go on from the first combination not yet shown, none skipped, none twice.
+TEST_F(TabelaVerdade, PaginasSeguemONovoTamanho) {
+  tela_redimensiona(24, 80);
+  novos_tamanhos = {{1, 16, 60}, {3, 30, 100}};
+  EXPECT_EQ(desenha("abcdef", 64), 1);
+  struct Vista {
+    int de, ate, altura;
+  };
+  const Vista vistas[] = {
+      {0, 19, 24},   // 19 rows a page at 24 rows
+      {19, 38, 24},  // shrunk to 16 rows while shown...
+      {19, 30, 16},  // ...drawn again from combination 19: 11 rows
+      {30, 41, 16},  // grown to 30 rows while shown...
+      {30, 55, 30},  // ...drawn again: 25 rows
+  };
+  ASSERT_EQ(paginas_vistas.size(), std::size(vistas));
+  for (size_t p = 0; p < std::size(vistas); p++)
+    EXPECT_EQ(paginas_vistas[p],
+              pagina_de_seis(vistas[p].de, vistas[p].ate, true, vistas[p].altura))
+        << "page turn " << p + 1;
+  EXPECT_EQ(tela_inteira(), pagina_de_seis(55, 64, false, 30)) << "the last page";
+  confere_lista_vazia();
+}
+
+// Asked to, the table also shows its last page through the page turn, and
+// draws it again when the size changed meanwhile: on a screen too small for
+// it now, it goes on in pages.
+TEST_F(TabelaVerdade, UltimaPaginaTambemSegueONovoTamanho) {
+  strcpy(fator_dist, "abcdef");
+  c = 6;
+  l = 64;
+  strcpy(sentenca, "x");
+  novos_tamanhos = {{3, 8, 80}};
+  EXPECT_EQ(tabela_verdade(sentenca, TABELA_ESPERA_NO_FIM, vira_pagina), 1);
+  struct Vista {
+    int de, ate, altura;
+    bool aviso;
+  };
+  const Vista vistas[] = {
+      {0, 20, 25, true},  {20, 40, 25, true},
+      {40, 60, 25, true}, {60, 64, 25, false},  // the last page, shrunk to 8 rows while shown...
+      {60, 63, 8, true},                        // ...drawn again: 3 rows a page
+      {63, 64, 8, false},
+  };
+  ASSERT_EQ(paginas_vistas.size(), std::size(vistas));
+  for (size_t p = 0; p < std::size(vistas); p++)
+    EXPECT_EQ(paginas_vistas[p],
+              pagina_de_seis(vistas[p].de, vistas[p].ate, vistas[p].aviso, vistas[p].altura))
+        << "page turn " << p + 1;
   confere_lista_vazia();
 }
 
@@ -118,34 +173,26 @@ TEST_F(TabelaVerdade, QuatroFatoresCabemNumaTela) {
   confere_lista_vazia();
 }
 
-TEST_F(TabelaVerdade, GradeDeNoveFatores) {
+// Each size of table, filled over a grid of dots: the cells of its factors
+// hold its combinations and no other cell is written.
+class Grade : public TabelaVerdade, public testing::WithParamInterface<int> {};
+
+TEST_P(Grade, CadaCombinacaoENadaAlemDelas) {
+  const int n = GetParam();
   static char grade[GRADE_LINHAS][GRADE_COLUNAS];
   memset(grade, '.', sizeof grade);
-  c = 9;
-  l = 512;
+  c = n;
+  l = 1 << n;
   preenche_tabela(grade);
-  for (int r = 0; r < 512; r++)
-    for (int j = 0; j < 9; j++)
-      ASSERT_EQ(grade[r][j], telas::combinacao(r, 9)[j]) << "cell [" << r << "][" << j << "]";
+  EXPECT_EQ(i, 1 << n) << "the shared index is left at l";
+  for (int r = 0; r < GRADE_LINHAS; r++)
+    for (int j = 0; j < GRADE_COLUNAS; j++) {
+      char e = r < (1 << n) && j < n ? telas::combinacao(r, n)[j] : '.';
+      ASSERT_EQ(grade[r][j], e) << "cell [" << r << "][" << j << "]";
+    }
 }
 
-// Every size of table, each filled over a grid of dots: the cells of the
-// table hold its combinations and no other cell is written.
-TEST_F(TabelaVerdade, GradeNaoPassaDosFatores) {
-  static char grade[GRADE_LINHAS][GRADE_COLUNAS];
-  for (int n = 1; n <= GRADE_COLUNAS; n++) {
-    memset(grade, '.', sizeof grade);
-    c = n;
-    l = 1 << n;
-    preenche_tabela(grade);
-    EXPECT_EQ(i, 1 << n) << "the shared index is left at l";
-    for (int r = 0; r < GRADE_LINHAS; r++)
-      for (int j = 0; j < GRADE_COLUNAS; j++) {
-        char e = r < (1 << n) && j < n ? telas::combinacao(r, n)[j] : '.';
-        ASSERT_EQ(grade[r][j], e) << n << " factors, cell [" << r << "][" << j << "]";
-      }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Fatores, Grade, testing::Range(1, GRADE_COLUNAS + 1));
 
 struct Demais {
   const char *lista;

@@ -21,8 +21,8 @@ inline std::string linha_da_tela(int y) {
 
 inline std::vector<std::string> tela_inteira() {
   std::vector<std::string> t;
-  t.reserve(TELA_LINHAS);
-  for (int y = 0; y < TELA_LINHAS; y++) t.push_back(linha_da_tela(y));
+  t.reserve(tela_altura());
+  for (int y = 0; y < tela_altura(); y++) t.push_back(linha_da_tela(y));
   return t;
 }
 
@@ -31,9 +31,21 @@ class TabelaNoModelo {
   // The screens at each page turn, and how many turns are answered "go on".
   static inline std::vector<std::vector<std::string>> paginas_vistas;
   static inline int viradas_permitidas = 1000;
+  // Turns at which the screen changes size, as a resize during the key wait
+  // does: the turn answers PAGINA_DE_NOVO, as the console's wait then does.
+  struct NovoTamanho {
+    size_t virada;  // 0: the first turn
+    int linhas, colunas;
+  };
+  static inline std::vector<NovoTamanho> novos_tamanhos;
 
   static int vira_pagina() {
     paginas_vistas.push_back(tela_inteira());
+    for (const NovoTamanho &n : novos_tamanhos)
+      if (n.virada + 1 == paginas_vistas.size()) {
+        tela_redimensiona(n.linhas, n.colunas);
+        return PAGINA_DE_NOVO;
+      }
     return --viradas_permitidas >= 0;
   }
 
@@ -42,6 +54,7 @@ class TabelaNoModelo {
     saida_inicia(SAIDA_MODELO, nullptr);
     memset(fator_dist, 0, sizeof fator_dist);
     paginas_vistas.clear();
+    novos_tamanhos.clear();
     viradas_permitidas = 1000;
   }
 

@@ -73,6 +73,13 @@ void mostra_parada(const Parada *parada) {
   if (parada->regra != PARADA_NENHUMA) mostra_lugar(sentenca, tam_sentenca, parada->lugar);
 }
 
+// A page of the table is shown until a key, or until the terminal's size
+// changes: then the table draws the page again at the new size.
+int vira_pagina() {
+  int r = espera_tecla_ou_tamanho();
+  return r == TECLA_TAMANHO_NOVO ? PAGINA_DE_NOVO : r;
+}
+
 // Under the counts, for a valid sentence with no reading: the sentence again
 // and a caret where its reading fails (the table shows the notice).
 void mostra_falha_da_leitura() {
@@ -87,6 +94,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
   if (opcoes->formato != FORMATO_NENHUM) return verumb_filtro(opcoes);
   console_inicia();
   for (;;) {
+    int esperou = 0;  // the table's last page took the key after it
     limpa_tela();
     legenda();
     int lido = le_linha(sentenca, sizeof sentenca);
@@ -106,13 +114,17 @@ int verumb_dialogo(const Opcoes *opcoes) {
       if (mostra && opcoes->posicao && c <= GRADE_COLUNAS) mostra_falha_da_leitura();
       if (!espera_tecla()) break;
       limpa_tela();
-      if (!tabela_verdade(sentenca, mostra, espera_tecla)) break;
+      // The key after the table is awaited by the table itself, so that its
+      // last page, too, follows the terminal's size. (No valid sentence passes
+      // the exit test below, so the order of the two does not show.)
+      if (!tabela_verdade(sentenca, mostra | TABELA_ESPERA_NO_FIM, vira_pagina)) break;
+      esperou = 1;
     } else {
       escreve("Sentenca Invalida!!! DIGITE COM ATENCAO!!!");
       if (opcoes->posicao) mostra_parada(&parada);
     }
     if (sentenca[0] == 'f' && sentenca[1] == 'i' && sentenca[2] == 'm') break;
-    if (!espera_tecla()) break;
+    if (!esperou && !espera_tecla()) break;
   }
   console_termina();
   return 0;

@@ -93,11 +93,14 @@ TEST_P(Edicao, FimDeArquivoNoMeioDaLinhaNaoFazNada) {
 }
 
 // Keys typed while an answer waits for its key: the first is the key, the rest
-// is the start of the next sentence, shown at its prompt.
+// is the start of the next sentence, shown at its prompt. (Without a line end:
+// with one, keys that came together have the shape of a paste.)
 TEST_P(Edicao, DigitadoNaEsperaDeTeclaApareceNoPrompt) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
-  t.envia("xa&b\r");
+  t.envia("xa&b");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&b", {}), Modo::linha));
+  t.envia("\r");
   ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
 }
 
@@ -118,16 +121,33 @@ TEST_P(Edicao, ColagemNaEsperaDeTeclaNaoETecla) {
   ASSERT_TRUE(espera_aceita(t, p, "a|b", frases(p).fatores));
 }
 
-// A paste larger than the program's whole input queue, at a key wait: no key
-// can be read behind it, so the wait ends (rather than waiting for a key it can
-// never see) and the pasted sentences are taken in turn.
+// A paste larger than the program's whole input queue, at a key wait: it is
+// a paste to its end mark however many reads it takes, so no part of it ends
+// the wait, nor any later wait; the key after it does. Its sentences are taken
+// in turn, as far as the queue kept them.
 TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
   const Programa &p = GetParam();
   ASSERT_TRUE(rejeita("a&", "a&"));
-  std::string muitas;
-  while (muitas.size() < 70000) muitas += "a&b\r";
+  // Each screen differs from the one before it, so that each is seen anew.
+  const std::vector<Frases> seguintes = {
+      {"a|b", p.desenho_a ? "AB" : "ab"}, {"b|a", p.desenho_a ? "BA" : "ba"}, frases(p)};
+  std::string muitas = "b&\r";
+  for (const Frases &f : seguintes) muitas += f.aceita + "\r";
+  while (muitas.size() < 84000) muitas += "a&b\r";
   t.envia(COLA + muitas + COLADO);
-  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
+  for (const Frases &f : seguintes) {
+    t.envia("k");
+    ASSERT_TRUE(espera_aceita(t, p, f.aceita, f.fatores)) << "(after its key: " << f.aceita << ")";
+    if (!p.desenho_a) {
+      // Design B shows the table after another key.
+      std::string maiusculas = f.fatores;
+      for (char &c : maiusculas) c = (char)(c - 'a' + 'A');
+      t.envia("k");
+      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(maiusculas, 0, 4), Modo::tecla));
+    }
+  }
 }
 
 // Two lines pasted at the prompt: one sentence each, the key wait between
@@ -140,12 +160,25 @@ TEST_P(Edicao, DuasLinhasColadasNoPrompt) {
   ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores)) << "(a CR LF pair is one line end)";
 }
 
-// Without bracketed paste, pasted text is typeahead: what is judged is what the
-// screen showed at each prompt.
-TEST_P(Edicao, ColagemSemMarcasETextoAntecipado) {
+// Without bracketed paste, lines that come in one read are a paste: each is a
+// sentence whole, and none answers a key wait.
+TEST_P(Edicao, ColagemSemMarcasNoPrompt) {
+  ASSERT_TRUE(envia_e_espera_leitura(t, "a&\rc&\r"));
+  ASSERT_TRUE(mostra_rejeitada("a&"));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("c&")) << "(the second line, first byte included)";
+}
+
+TEST_P(Edicao, ColagemSemMarcasNaEsperaDeTecla) {
   const Programa &p = GetParam();
-  t.envia("a&\rxa&b\r");
-  ASSERT_TRUE(espera_aceita(t, p, "a&b", frases(p).fatores));
+  ASSERT_TRUE(rejeita("a&", "a&"));
+  ASSERT_TRUE(envia_e_espera_leitura(t, "b&\rc&\ra|b\r"));
+  t.envia("\x1b[15~");  // F5, one key
+  ASSERT_TRUE(mostra_rejeitada("b&")) << "(the first pasted line, judged after the key)";
+  t.envia("k");
+  ASSERT_TRUE(mostra_rejeitada("c&")) << "(the second, first byte included)";
+  t.envia("k");
+  ASSERT_TRUE(espera_aceita(t, p, "a|b", frases(p).fatores));
 }
 
 TEST_P(Edicao, CtrlSNaEsperaDeTeclaETecla) {

@@ -136,6 +136,22 @@ TEST(ErroDeLeitura, DiretorioComoEntrada) {
   EXPECT_TRUE(espera_tela(t, tela, Modo::qualquer, {1, 9}));
 }
 
+// The program's name in the message is shown in the safe form of typed text:
+// an escape sequence in argv[0] does not reach the terminal.
+TEST(ErroDeLeitura, NomeDoProgramaEmFormaSegura) {
+  char modelo[] = "/tmp/verum-nome-XXXXXX";
+  ASSERT_NE(mkdtemp(modelo), nullptr);
+  const std::string atalho = std::string(modelo) + "/v\x1b[2J\x1b]0;X\a";
+  ASSERT_EQ(symlink(programa("verum4l").c_str(), atalho.c_str()), 0);
+  TerminalTeste t;
+  bool iniciou = t.inicia({atalho}, ".");
+  EXPECT_TRUE(iniciou && esperas::termina(t, Fim::status(1), nullptr));
+  unlink(atalho.c_str());
+  rmdir(modelo);
+  EXPECT_NE(t.bruto().find("v^[[2J^[]0;X^G: erro ao ler a entrada: "), std::string::npos)
+      << t.tela_texto();
+}
+
 TEST(ErroDeLeitura, EntradaFechada) {
   TerminalTeste t;
   t.antes_do_exec(fecha_entrada);

@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,6 +78,14 @@ testing::AssertionResult terminou_com_zero(TerminalTeste &t) {
   return esperas::termina(t, Fim::status(0), nullptr);
 }
 
+// The two designs, as the console's behaviours are tested: once each.
+struct Desenho {
+  const char *nome;
+  bool a;  // design A (verum4l) or B (verumb)
+};
+const Desenho kDesenhos[] = {{"verum4l", true}, {"verumb", false}};
+std::string nome_do_desenho(const testing::TestParamInfo<Desenho> &i) { return i.param.nome; }
+
 class Redirecao : public testing::Test {
  protected:
   void SetUp() override {
@@ -112,7 +121,7 @@ class Redirecao : public testing::Test {
 
 // Each answer stays on the screen until a key is pressed on the terminal: the
 // key waits take their keys from the controlling terminal, as `less` does.
-TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal_verum4l) {
+TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal) {
   std::string fifo = caminho("entrada");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   // Held open for writing (and reading, so that neither open waits for the other).
@@ -142,7 +151,7 @@ TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal_verum4l) {
 
 // A word read shows a line only when it needs a new one: the word left on the line
 // is taken without anything shown, so its answer follows the prompt.
-TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo_verum4) {
+TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo) {
   const std::string entrada = arquivo("entrada", "A&B C\nfim\n");
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4")}, entrada));
@@ -159,23 +168,97 @@ TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo_verum4) {
   EXPECT_TRUE(modo_intacto(t));
 }
 
-TEST_F(Redirecao, LinhasDeUmArquivoNaTelaDoTerminal_verumb) {
-  const std::string entrada = arquivo("entrada", "a&b\nfim\n");
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verumb")}, entrada));
+// A file read to its end: each answer waits for its key from the terminal,
+// and the exit word ends the program with the screen left as it was.
+struct Passo {
+  Tela tela;
+  esperas::Cursor cursor;  // {0, 0}: right after the screen's last character
+  std::string tecla;       // pressed once the screen is there
+};
+struct PeloArquivo {
+  std::string entrada;
+  std::vector<Passo> passos;
+  Tela final;
+  esperas::Cursor cursor_final;
+};
+
+PeloArquivo pelo_arquivo(const Desenho &d) {
+  if (d.a)
+    return {"A&B\nfim\n",
+            {{junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true)), {}, "x"}},
+            junta(legenda_a(), {kPrompt + " fim"}),
+            {1, 8}};
   // The sentence on row 11 under the prompt, then the counts; after a key the
   // table on a cleared screen; after another key the exit word and its verdict.
-  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, contagens_ab(), Modo::tecla));
-  t.envia("x");
-  ASSERT_TRUE(esperas::espera_tela(t, tabela_ab(), Modo::tecla, {5, 8}));
-  t.envia("y");
+  return {"a&b\nfim\n",
+          {{contagens_ab(), {}, "x"}, {tabela_ab(), {5, 8}, "y"}},
+          junta(legenda_b(), {"fim", kInvalidaB}),
+          {1, 13}};  // the program ends its last row on the way out
+}
+
+class RedirecaoPorDesenho : public Redirecao, public testing::WithParamInterface<Desenho> {};
+
+TEST_P(RedirecaoPorDesenho, LinhasDeUmArquivoNaTelaDoTerminal) {
+  const PeloArquivo caso = pelo_arquivo(GetParam());
+  const std::string entrada = arquivo("entrada", caso.entrada);
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(GetParam().nome)}, entrada));
+  for (const Passo &passo : caso.passos) {
+    if (passo.cursor.linha == 0)
+      ASSERT_TRUE(esperas::espera_tela_com_cursor(t, passo.tela, Modo::tecla));
+    else
+      ASSERT_TRUE(esperas::espera_tela(t, passo.tela, Modo::tecla, passo.cursor));
+    t.envia(passo.tecla);
+  }
   ASSERT_TRUE(terminou_com_zero(t));
-  EXPECT_EQ(t.tela(), na_tela(junta(legenda_b(), {"fim", kInvalidaB}))) << t.tela_texto();
-  // The program ends its last row on the way out.
-  EXPECT_EQ(t.cursor_coluna(), 1);
-  EXPECT_EQ(t.cursor_linha(), 13);
+  EXPECT_EQ(t.tela(), na_tela(caso.final)) << t.tela_texto();
+  EXPECT_EQ(t.cursor_coluna(), caso.cursor_final.coluna);
+  EXPECT_EQ(t.cursor_linha(), caso.cursor_final.linha);
   EXPECT_TRUE(modo_intacto(t));
 }
+
+// Sentences from a file, keys from the terminal: bracketed paste is on for
+// that terminal, and a paste at a key wait is no key (the pasted text is
+// dropped: the sentences come from the file), however it is cut between reads.
+class ColagemNasTeclas : public Redirecao, public testing::WithParamInterface<bool> {};
+
+TEST_P(ColagemNasTeclas, NaoRespondeAEspera) {
+  const bool desenho_a = GetParam();
+  const std::string nome = desenho_a ? "verum4l" : "verumb";
+  // Three sentences the program rejects, each shown as it is read.
+  const std::vector<std::string> sentencas = desenho_a ? std::vector<std::string>{"A&", "B&", "C&"}
+                                                       : std::vector<std::string>{"A", "B", "C"};
+  std::string conteudo;
+  for (const std::string &f : sentencas) conteudo += f + "\n";
+  const std::string entrada = arquivo("entrada", conteudo + "fim\n");
+  auto resposta = [&](const std::string &f) {
+    return desenho_a ? junta(legenda_a(), {kPrompt + " " + f, telas::mensagem_a(2)})
+                     : junta(legenda_b(), {f, kInvalidaB});
+  };
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa(nome)}, entrada));
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[0]), Modo::tecla));
+  EXPECT_NE(t.bruto().find("\x1b[?2004h"), std::string::npos) << "bracketed paste is not on";
+  // A paste, its end mark cut between two writes, then one real key.
+  t.envia("\x1b[200~echo LEAKED\r\n");
+  t.envia("fim\r\x1b[20");
+  t.bombeia(20);
+  t.envia("1~");
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[1]), Modo::tecla))
+      << "(the paste answered a wait)";
+  t.envia("x");
+  ASSERT_TRUE(esperas::espera_tela_com_cursor(t, resposta(sentencas[2]), Modo::tecla));
+  t.envia("x");
+  ASSERT_TRUE(terminou_com_zero(t));
+  EXPECT_TRUE(modo_intacto(t));
+  EXPECT_TRUE(t.colagem_desligada());
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, ColagemNasTeclas, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &i) {
+                           return std::string(i.param ? "verum4l" : "verumb");
+                         });
 
 // Without a controlling terminal there is nobody to press a key: the waits
 // return at once and the whole file is answered.
@@ -185,7 +268,7 @@ void sem_terminal_de_controle() {
   signal(SIGHUP, SIG_DFL);
 }
 
-TEST_F(Redirecao, SemTerminalDeControleAsEsperasPassam_verum4l) {
+TEST_F(Redirecao, SemTerminalDeControleAsEsperasPassam) {
   const std::string entrada = arquivo("entrada", "A&B\nfim\n");
   TerminalTeste t;
   t.antes_do_exec(sem_terminal_de_controle);
@@ -196,32 +279,10 @@ TEST_F(Redirecao, SemTerminalDeControleAsEsperasPassam_verum4l) {
 
 // ---- keyboard on the terminal, output to a file
 
-TEST_F(Redirecao, TecladoComSaidaEmArquivo_verum4l) {
-  const std::string saida = caminho("saida");
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verum4l")}, "", saida));
-
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(the first line read)";
-  t.envia("A&B\n");
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the answer)";
-  t.envia("\x1b[A");  // an arrow key: one key, nothing left for the next line read
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(after the key)";
-  t.envia("fim\n");
-  ASSERT_TRUE(terminou_com_zero(t));
-
-  // Only the terminal's echo of the typed lines reached the terminal.
-  EXPECT_EQ(t.tela(), na_tela({"A&B", "fim"})) << t.tela_texto();
-  EXPECT_TRUE(modo_intacto(t));
-  const std::string esperado =
-      texto(junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true))) + "\f\n" +
-      texto(junta(legenda_a(), {kPrompt + " fim"}));
-  EXPECT_EQ(le(saida), esperado);
-}
-
 // The reverse search's row on the keyboard's terminal: the label before the
 // sentence found while it runs; the sentence alone once it is taken, on the
 // terminal and in the file.
-TEST_F(Redirecao, BuscaComSaidaEmArquivo_verum4l) {
+TEST_F(Redirecao, BuscaComSaidaEmArquivo) {
   const std::string saida = caminho("saida");
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4l")}, "", saida));
@@ -248,30 +309,57 @@ TEST_F(Redirecao, BuscaComSaidaEmArquivo_verum4l) {
             resposta + "\f\n" + resposta + "\f\n" + texto(junta(legenda_a(), {kPrompt + " fim"})));
 }
 
-TEST_F(Redirecao, TecladoComSaidaEmArquivo_verumb) {
+// What is typed is shown on the terminal alone; the key waits take one key
+// each (an arrow key too: nothing of it is left for the next line read); the
+// file gets every screen, each put out when the next one clears it.
+struct PeloTeclado {
+  std::string sentenca;
+  std::vector<std::string> teclas;  // one for each key wait after the sentence
+  std::string transcrito;
+};
+
+PeloTeclado pelo_teclado(const Desenho &d) {
+  if (d.a)
+    return {"A&B",
+            {"\x1b[A"},
+            texto(junta(junta(legenda_a(), {kPrompt + " A&B", ""}), resposta_ab(true))) + "\f\n" +
+                texto(junta(legenda_a(), {kPrompt + " fim"}))};
+  return {"a&b",
+          {"x", "y"},
+          texto(contagens_ab()) + "\f\n" + texto(tabela_ab()) + "\f\n" +
+              texto(junta(legenda_b(), {"fim", kInvalidaB}))};
+}
+
+TEST_P(RedirecaoPorDesenho, TecladoComSaidaEmArquivo) {
+  const PeloTeclado caso = pelo_teclado(GetParam());
   const std::string saida = caminho("saida");
   TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verumb")}, "", saida));
+  ASSERT_TRUE(t.inicia({programa(GetParam().nome)}, "", saida));
 
   ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(the first line read)";
-  t.envia("a&b\n");
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the counts)";
-  t.envia("x");
-  // The counts screen goes to the file when the table's screen clears it, before
-  // the key wait after the table begins.
-  ASSERT_TRUE(t.espera([&] { return le(saida).find('\f') != std::string::npos; }, kPrazo))
-      << "the counts screen never reached the file";
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(after the table)";
-  t.envia("y");
-  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(after the table)";
+  t.envia(caso.sentenca + "\n");
+  for (size_t k = 0; k < caso.teclas.size(); k++) {
+    ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla)) << "(key wait " << k + 1 << ")";
+    t.envia(caso.teclas[k]);
+    // The key was taken when the screen it answered reaches the file.
+    auto folhas = [&] {
+      const std::string f = le(saida);
+      return (size_t)std::count(f.begin(), f.end(), '\f');
+    };
+    ASSERT_TRUE(t.espera([&] { return folhas() > k; }, kPrazo))
+        << "screen " << k + 1 << " never reached the file";
+  }
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::linha)) << "(after the keys)";
   t.envia("fim\n");
   ASSERT_TRUE(terminou_com_zero(t));
 
-  EXPECT_EQ(t.tela(), na_tela({"a&b", "fim"})) << t.tela_texto();
+  // Only the terminal's echo of the typed lines reached the terminal.
+  EXPECT_EQ(t.tela(), na_tela({caso.sentenca, "fim"})) << t.tela_texto();
   EXPECT_TRUE(modo_intacto(t));
-  const std::string esperado = texto(contagens_ab()) + "\f\n" + texto(tabela_ab()) + "\f\n" +
-                               texto(junta(legenda_b(), {"fim", kInvalidaB}));
-  EXPECT_EQ(le(saida), esperado);
+  EXPECT_EQ(le(saida), caso.transcrito);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desenhos, RedirecaoPorDesenho, testing::ValuesIn(kDesenhos),
+                         nome_do_desenho);
 
 }  // namespace

@@ -309,6 +309,25 @@ inline testing::AssertionResult sinaliza_e_espera_dormir(TerminalTeste &t, int s
   return testing::AssertionSuccess();
 }
 
+// Bytes the process has read so far (rchar of /proc/PID/io), or -1.
+inline long lidos_pelo_processo(pid_t pid) {
+  std::string io = le_do_processo(pid, "io");
+  size_t p = io.find("rchar:");
+  return p == std::string::npos ? -1 : std::strtol(io.c_str() + p + 6, nullptr, 10);
+}
+
+// Sends `bytes` in one write and waits until the program has read them all, so
+// that what is sent next comes in a read of its own.
+inline testing::AssertionResult envia_e_espera_leitura(TerminalTeste &t, const std::string &bytes) {
+  long antes = lidos_pelo_processo(t.pid());
+  if (antes < 0) return testing::AssertionFailure() << "no /proc/" << t.pid() << "/io";
+  t.envia(bytes);
+  if (!t.espera([&] { return lidos_pelo_processo(t.pid()) >= antes + (long)bytes.size(); }, kPrazo))
+    return testing::AssertionFailure()
+           << "the program did not read the " << bytes.size() << " bytes sent";
+  return testing::AssertionSuccess();
+}
+
 // A pipe whose ends the child can open by name before it runs the program:
 // both ends close on exec, so after it the child holds only the end it opened.
 struct Cano {

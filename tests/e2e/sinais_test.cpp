@@ -97,13 +97,10 @@ testing::AssertionResult vai_a(TerminalTeste &t, const Programa &p, Quando quand
   return espera_prompt(t, p) << "(after the key)";
 }
 
-// Closes the master side as a terminal window closing does. The descriptor
-// number stays valid (on /dev/null) for the harness, which closes it later.
+// Closes the master side as a terminal window closing does.
 testing::AssertionResult fecha_terminal(TerminalTeste &t) {
-  int nulo = open("/dev/null", O_RDWR);
-  if (nulo < 0 || dup2(nulo, t.mestre()) < 0)
+  if (!t.fecha_terminal())
     return testing::AssertionFailure() << "cannot close the master: " << strerror(errno);
-  close(nulo);
   return testing::AssertionSuccess();
 }
 

@@ -9,6 +9,7 @@
 //   nothing;
 // - a signal whose handler does not restart reads (SIGCONT, sent while the
 //   program runs) interrupts the line read or the key wait: the wait goes on.
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <string>
@@ -191,7 +192,14 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
     ASSERT_TRUE(vai_a_espera_tecla(t, p));
   }
   t.envia("\x1a");
-  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+  // Stopped, and the shell has seen it (it says so before its prompt): a `bg`
+  // before that finds no stopped job.
+  ASSERT_TRUE(t.espera(
+      [&] {
+        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+               shell_pronto(t);
+      },
+      kPrazo))
       << "not stopped; screen:\n"
       << t.tela_texto();
   t.envia("bg\n");
@@ -240,6 +248,147 @@ TEST_P(GrupoOrfao, CtrlZNaoMudaAEspera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, GrupoOrfao, testing::ValuesIn(desenhos()), nome_do_programa);
+
+// Started in the background (`prog &`), a program draws nothing and changes
+// no terminal setting: it stops (as a read of the terminal would stop it)
+// before any of that, and once brought to the foreground it draws its first
+// screen and goes on as usual.
+class NoFundo : public Suspensao {};
+
+TEST_P(NoFundo, NaoDesenhaAteOPrimeiroPlano) {
+  const Programa &p = std::get<0>(GetParam());
+  t.bombeia(0);
+  const size_t inicio = t.bruto().size();
+  struct termios antes;
+  ASSERT_TRUE(t.modo(&antes));
+  t.envia(programa(p.nome) + " &\n");
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
+      << "the background job did not stop; screen:\n"
+      << t.tela_texto();
+  // Nothing of the program's reached the terminal: no clear, no text, no mode.
+  const std::string depois = t.bruto().substr(inicio);
+  EXPECT_EQ(depois.find("\x1b[2J"), std::string::npos) << "the screen was cleared";
+  EXPECT_EQ(depois.find("\x1b[?2004h\x1b[H"), std::string::npos);
+  EXPECT_EQ(t.tela_texto().find(p.desenho_a ? "Informe" : "Legenda"), std::string::npos)
+      << t.tela_texto();
+  struct termios agora;
+  ASSERT_TRUE(t.modo(&agora));
+  EXPECT_TRUE(esperas::mesmo_modo(antes, agora)) << "(while in the background)";
+
+  t.envia("fg\n");
+  ASSERT_TRUE(espera_prompt(t, p)) << "(the first screen, once in the foreground)";
+  EXPECT_TRUE(confere_sonda(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, NoFundo,
+                         testing::Combine(testing::ValuesIn(desenhos()), testing::Values(NO_PROMPT),
+                                          testing::Values(kShells[0])),
+                         nome_shell);
+
+// Ctrl-Z while the terminal has not yet shown a long table the program wrote
+// (it waits for its key, the table still unread in the terminal's queue): the
+// table is not thrown away with the stop, and after `fg` every combination has
+// reached the terminal, in order (its scrollback has them all), before the
+// screen is drawn again.
+class TabelaNaoLida : public Suspensao {};
+
+TEST_P(TabelaNaoLida, CtrlZNaoPerdeLinhas) {
+  const Programa &p = std::get<0>(GetParam());
+  t.envia(programa(p.nome) + "\n");
+  ASSERT_TRUE(espera_prompt(t, p));
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  t.bombeia(0);
+  const size_t inicio = t.bruto().size();
+  t.envia("A&B&C&D&E&F&G&H&I&J\r");
+  // The answer written, not read: the program reaches its key wait.
+  bool na_tecla = false;
+  for (int k = 0; k < kPrazo / 5 && !na_tecla; k++) {
+    na_tecla = esperas::no_modo(t, Modo::tecla);
+    if (!na_tecla) poll(nullptr, 0, 5);
+  }
+  ASSERT_TRUE(na_tecla) << "no key wait after the table";
+  t.envia("\x1a");
+  ASSERT_TRUE(t.espera(
+      [&] {
+        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+               shell_pronto(t);
+      },
+      kPrazo))
+      << "not stopped; screen:\n"
+      << t.tela_texto();
+  t.envia("fg\n");
+  ASSERT_TRUE(t.espera([&] { return esperas::no_modo(t, Modo::tecla); }, kPrazo));
+  ASSERT_TRUE(t.espera_texto("FFFFFFFFFF"));
+  const std::string escrito = t.bruto().substr(inicio);
+  size_t onde = 0;
+  for (int r = 0; r < 1024; r++) {
+    std::string linha;
+    for (int b = 9; b >= 0; b--) linha += (r >> b) & 1 ? 'F' : 'V';
+    size_t achado = escrito.find(linha, onde);
+    ASSERT_NE(achado, std::string::npos)
+        << "combination " << r + 1 << " (" << linha << ") never reached the terminal";
+    onde = achado + linha.size();
+  }
+  t.envia("x");
+  ASSERT_TRUE(espera_prompt(t, p));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesenhoA, TabelaNaoLida,
+                         testing::Combine(testing::Values(kVerum4l), testing::Values(NO_PROMPT),
+                                          testing::Values(kShells[0])),
+                         nome_shell);
+
+// Started in a session of its own (`setsid`, as here: a child of the
+// terminal's session leader that calls setsid before the exec), the program's
+// terminal is not its controlling terminal: there is no job control, and it
+// works there as on any other terminal (modes set and given back, the editor,
+// the key wait), using no CPU while it waits.
+
+void em_outra_sessao() {
+  pid_t filho = fork();
+  if (filho < 0) _exit(126);
+  if (filho == 0) {
+    setsid();
+    return;  // the exec of the program follows
+  }
+  int status = 0;
+  while (waitpid(filho, &status, 0) < 0 && errno == EINTR) {
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+class SemTerminalDeControle : public testing::TestWithParam<Programa> {};
+
+TEST_P(SemTerminalDeControle, FuncionaSemControleDeJobs) {
+  const Programa &p = GetParam();
+  TerminalTeste t;
+  t.antes_do_exec(em_outra_sessao);
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  pid_t prog = 0;
+  ASSERT_TRUE(t.espera([&] { return (prog = filho_rodando(t.pid(), p.nome)) > 0; }, kPrazo));
+  ASSERT_TRUE(espera_prompt(t, p));
+  Processo antes;
+  ASSERT_TRUE(le_processo(prog, &antes));
+  t.envia("a&");
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, "a&", {}), Modo::linha));
+  t.envia("b\r");
+  ASSERT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
+  Processo depois;
+  ASSERT_TRUE(le_processo(prog, &depois));
+  EXPECT_LT(depois.tiques - antes.tiques, 50) << "CPU time spent while waiting";
+  t.envia("x");
+  if (!p.desenho_a) {
+    ASSERT_TRUE(espera_modo(t, Modo::tecla));  // the table, after the counts
+    t.envia("x");
+  }
+  ASSERT_TRUE(espera_prompt(t, p));
+  t.envia("fim\r");
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(PorDesenho, SemTerminalDeControle, testing::ValuesIn(desenhos()),
+                         nome_do_programa);
 
 // Stopped and continued from outside (SIGSTOP, which cannot be caught, then
 // SIGCONT) while a line is half typed: the screen and the mode are right after

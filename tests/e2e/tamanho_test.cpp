@@ -118,6 +118,43 @@ TEST(TamanhoB, RedimensionarNaEsperaDeTecla) {
   ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b("AB", 0, 4), Modo::tecla));
 }
 
+// A resize while a page of the table is shown: that page is drawn again from
+// its first combination at the new size, and the pages go on from there.
+TEST(TamanhoB, RedimensionarNumaPaginaDaTabela) {
+  TerminalTeste t(24, 80);
+  ASSERT_TRUE(comeca(t, kVerumb));
+  t.envia("a&b&c&d&e&f\r");
+  ASSERT_TRUE(espera_tela_com_cursor(t, tela_apos(kVerumb, "a&b&c&d&e&f", telas::contagens_b(6)),
+                                     Modo::tecla));
+  auto pagina = [](int de, int ate, int altura) {
+    Tela p = telas::pagina_b("ABCDEF", de, ate);
+    p.resize(altura);
+    p[altura - 1] = telas::kContinuaB;
+    return p;
+  };
+  t.envia("k");
+  ASSERT_TRUE(espera_tela(t, pagina(0, 19, 24), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(espera_tela(t, pagina(19, 38, 24), Modo::tecla));
+  ASSERT_TRUE(t.redimensiona(16, 60));
+  ASSERT_TRUE(espera_tela(t, pagina(19, 30, 16), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(espera_tela(t, pagina(30, 41, 16), Modo::tecla));
+  ASSERT_TRUE(t.redimensiona(30, 100));
+  ASSERT_TRUE(espera_tela(t, pagina(30, 55, 30), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b("ABCDEF", 55, 64), Modo::tecla));
+  // The last page too: on 10 rows its 9 combinations take two pages.
+  ASSERT_TRUE(t.redimensiona(10, 80));
+  ASSERT_TRUE(espera_tela(t, pagina(55, 60, 10), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b("ABCDEF", 60, 64), Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(t.espera_texto("Digite a sentenca, Digite 'fim' para sair:", kPrazo))
+      << t.tela_texto();
+  ASSERT_TRUE(espera_modo(t, Modo::linha));
+}
+
 // Too small for design B's fixed positions: said on the row above the prompt,
 // and the dialog goes on.
 TEST(TamanhoB, TerminalPequenoDemaisAvisa) {

@@ -105,12 +105,10 @@ std::string corrido(const TerminalTeste &t, int de) {
 
 // A UTF-8 lead byte, then a byte that is no continuation, in one write: the
 // lead alone is the key, and the bytes after it are typed input that the next
-// read takes, first byte included. Each sentence is judged otherwise without
-// its first byte: "&A" fails with code 0 and "&a" is invalid only when "&" is
-// first; "A" and "a" alone are accepted.
-//
-// Typed while the key wait had the echo off, the sentence is not shown, so
-// where the verdict lands is not compared: only that it is there.
+// read takes, first byte included, shown at its prompt. Each sentence is judged
+// otherwise without its first byte: "&A" fails with code 0 and "&a" is invalid
+// only when "&" is first; "A" and "a" alone are accepted. (The write holds no
+// line end: with one it would have the shape of a paste, which is no key.)
 struct LeadSemContinuacao {
   std::string depois;    // the sentence after the lead byte
   std::string veredito;  // the verdict on that sentence
@@ -132,7 +130,9 @@ TEST_P(LeadUtf8, BytesAposOLeadVaoParaALeituraSeguinte) {
   // The verdict before the key may be the same text (design B has one): the
   // typed row of that pass must be gone first, cleared by the next pass.
   const std::string digitada_antes = t.linha(linha_entrada(p));
-  t.envia("\xc3" + caso.depois + "\n");
+  t.envia("\xc3" + caso.depois);
+  ASSERT_TRUE(espera_tela(t, tela_apos(p, caso.depois, {}), Modo::linha));
+  t.envia("\n");
   auto julgada = [&] {
     return esperas::no_modo(t, Modo::tecla) && t.linha(linha_entrada(p)) != digitada_antes &&
            corrido(t, linha_entrada(p)).find(caso.veredito) != std::string::npos;

@@ -41,11 +41,40 @@ bool TerminalTeste::redimensiona(int linhas, int colunas) {
 }
 
 TerminalTeste::~TerminalTeste() {
+  if (pid_ > 0 && !terminou_ && waitpid(pid_, &status_, WNOHANG) == pid_) terminou_ = true;
+  if (pid_ > 0 && terminou_ && mestre_ >= 0) {
+    bombeia(0);  // what it wrote last
+    EXPECT_TRUE(colagem_desligada());
+  }
   if (pid_ > 0 && !terminou_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
   if (mestre_ >= 0) close(mestre_);
+}
+
+testing::AssertionResult TerminalTeste::colagem_desligada() const {
+  // A program killed outright, or a terminal closed under it, cannot be asked.
+  if (fechado_ || (terminou_ && WIFSIGNALED(status_) && WTERMSIG(status_) == SIGKILL))
+    return testing::AssertionSuccess();
+  static const std::string liga = "\x1b[?2004h", desliga = "\x1b[?2004l";
+  size_t ligado = bruto_.rfind(liga);
+  if (ligado == std::string::npos || bruto_.find(desliga, ligado) != std::string::npos)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "bracketed paste was left on (ESC [ ? 2004 h at byte " << ligado << " of "
+         << bruto_.size() << ", no ESC [ ? 2004 l after it)";
+}
+
+bool TerminalTeste::fecha_terminal() {
+  int nulo = open("/dev/null", O_RDWR);
+  if (nulo < 0 || dup2(nulo, mestre_) < 0) {
+    if (nulo >= 0) close(nulo);
+    return false;
+  }
+  close(nulo);
+  fechado_ = true;
+  return true;
 }
 
 bool TerminalTeste::inicia(const std::vector<std::string> &argv, const std::string &entrada,

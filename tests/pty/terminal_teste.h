@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +64,17 @@ class TerminalTeste {
 
   // Waits for the program to end; returns true and fills `status` (waitpid).
   bool espera_fim(int *status, int ms = 5000);
+
+  // Closes the master side as a terminal window closing does (the descriptor
+  // number stays valid, on /dev/null, until the end). Nothing the program
+  // writes after it can be seen.
+  bool fecha_terminal();
+
+  // At the end of every test, when the program ended by itself on a terminal
+  // that stayed open: a bracketed paste it turned on (ESC [ ? 2004 h) was
+  // turned off again (ESC [ ? 2004 l) after the last time. The destructor
+  // checks it; a test may check it earlier.
+  testing::AssertionResult colagem_desligada() const;
   pid_t pid() const { return pid_; }
   int mestre() const { return mestre_; }
 
@@ -72,6 +85,7 @@ class TerminalTeste {
   int mestre_ = -1;
   pid_t pid_ = -1;
   bool terminou_ = false;
+  bool fechado_ = false;
   void (*preparo_)() = nullptr;
   int status_ = 0;
   TelaVirtual tela_;
