@@ -178,13 +178,13 @@ __attribute__((noinline)) int texto_da_linha(int f, char *destino) {
   return n;
 }
 
-// Stored row `f` as tela_texto_linha gives it.
-inline int texto_guardado(int f, char *destino) {
+// Stored row `f` as tela_texto_linha gives it (`colunas`: the screen's width).
+inline int texto_guardado(int f, char *destino, int colunas) {
   const Estado &e = estados[f];
   if (e.mista || e.usado > 64) return texto_da_linha(f, destino);
   // A short row of single bytes, the most common kind: whole words (the row
   // and `destino` both hold more than 64 bytes).
-  int n = e.usado < largura ? e.usado : largura;
+  int n = e.usado < colunas ? e.usado : colunas;
   return e.buracos ? texto_curto_com_buracos(destino, simples_de[f], n)
                    : texto_curto(destino, simples_de[f], n);
 }
@@ -198,7 +198,7 @@ void (*transcricao_cheia)();
 inline void transcreve_topo() {
   if (transcricao_tamanho - *transcricao_usado < TELA_LINHA_BYTES + 1) transcricao_cheia();
   char *p = transcricao + *transcricao_usado;
-  int n = texto_guardado(primeira, p);
+  int n = texto_guardado(primeira, p, largura);
   p[n] = '\n';
   *transcricao_usado += n + 1;
 }
@@ -569,12 +569,16 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
   return b ? outra->tamanho == 1 && outra->bytes[0] == b : outra->tamanho == 0;
 }
 
-int tela_texto_linha(int linha, char *destino) { return texto_guardado(guardada(linha), destino); }
+int tela_texto_linha(int linha, char *destino) {
+  return texto_guardado(guardada(linha), destino, largura);
+}
 
 int tela_texto_linhas(int *linha, int ate, char *destino, int espaco) {
-  int y = *linha, n = 0;
-  for (; y < ate && espaco - n >= TELA_LINHA_BYTES + 1; y++) {
-    n += texto_guardado(guardada(y), destino + n);
+  // The size and the first row in locals: the text written may alias them.
+  const int colunas = largura, ultima = altura - 1, limite = espaco - (TELA_LINHA_BYTES + 1);
+  int y = *linha, f = guardada(y), n = 0;
+  for (; y < ate && n <= limite; y++, f = f == ultima ? 0 : f + 1) {
+    n += texto_guardado(f, destino + n, colunas);
     destino[n++] = '\n';
   }
   *linha = y;
