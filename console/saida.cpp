@@ -333,14 +333,11 @@ void despeja_tela() {
 
 // ---- text into the model
 
-void mostra(const char *texto, int n, int tab_salta, int linha_quebra) {
+// The text from its first byte that is not printable ASCII (or a line end, when
+// `linha_quebra`): runs, line ends and characters one by one.
+__attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_salta,
+                                            int linha_quebra) {
   const unsigned char *p = (const unsigned char *)texto;
-  if (linha_quebra) {
-    // Printable ASCII and line ends, the bulk of every text, in one call.
-    int k = tela_texto_ascii(texto, n);
-    p += k;
-    n -= k;
-  }
   while (n > 0) {
     // Runs of printable ASCII go in one call.
     int k = 0;
@@ -413,11 +410,15 @@ void saida_limpa() {
 
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
-void saida_texto(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 1); }
+void saida_texto(const char *texto, int tamanho) {
+  // Printable ASCII and line ends, the bulk of every text, in one call.
+  int k = tela_texto_ascii(texto, tamanho);
+  if (k < tamanho) mostra_resto(texto + k, tamanho - k, 0, 1);
+}
 
-void saida_texto_de_entrada(const char *texto, int tamanho) { mostra(texto, tamanho, 0, 0); }
+void saida_texto_de_entrada(const char *texto, int tamanho) { mostra_resto(texto, tamanho, 0, 0); }
 
-void saida_eco_linha(const char *texto, int tamanho) { mostra(texto, tamanho, 1, 0); }
+void saida_eco_linha(const char *texto, int tamanho) { mostra_resto(texto, tamanho, 1, 0); }
 
 void saida_controle(const char *bytes, int n) {
   if (destino == SAIDA_TERMINAL) junta(bytes, n);
