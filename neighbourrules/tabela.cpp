@@ -161,7 +161,9 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   // It is read before the factors are upper-cased.
   Leitura leitura;
   int com_coluna = (coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS)) && cabe;
-  int lida = coluna_resultado && cabe && leitura_sentenca(sentenca, fator_dist, &leitura);
+  // Read only when a column or the verdict asks for it (not for the wait flag).
+  int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
+  int lida = le && cabe && leitura_sentenca(sentenca, fator_dist, &leitura);
   int com_valores = com_coluna && lida;
   int coluna_sentenca = (int)(2 * c + 3);
   // -s: the values under every connective; -c: the verdict on the last page.
