@@ -387,6 +387,31 @@ TEST_P(SemTerminalDeControle, FuncionaSemControleDeJobs) {
   EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
 }
 
+// Ctrl-C and Ctrl-\ at the key wait end the program by their signal there too:
+// the terminal's own signals would go to the group in front on it (the one
+// that started the program), never to the program.
+TEST_P(SemTerminalDeControle, TeclaDeSinalNaEsperaEncerra) {
+  const Programa &p = GetParam();
+  const struct {
+    const char *tecla;
+    int sinal;
+  } casos[] = {{"\x03", SIGINT}, {"\x1c", SIGQUIT}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.sinal);
+    TerminalTeste t;
+    t.antes_do_exec(em_outra_sessao);
+    ASSERT_TRUE(t.inicia({programa(p.nome)}));
+    ASSERT_TRUE(espera_prompt(t, p));
+    t.envia("a&b\r");
+    ASSERT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
+    ASSERT_TRUE(espera_modo(t, Modo::tecla));
+    t.envia(c.tecla);
+    // The parent reports the program's signal as a shell does, 128 + its number.
+    EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(128 + c.sinal)));
+    EXPECT_TRUE(t.colagem_desligada());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PorDesenho, SemTerminalDeControle, testing::ValuesIn(desenhos()),
                          nome_do_programa);
 
