@@ -616,6 +616,11 @@ int terminal_escreve_na_saida(int fd, const char *p, int n) {
   return escreve_ate(fd, p, n, agora_ms() + ESPERA_SAIDA_MS);
 }
 
+int terminal_escreve_no_lugar_do_retido(int fd, const char *p, int n) {
+  if (isatty(fd)) tcflush(fd, TCOFLUSH);
+  return terminal_escreve_na_saida(fd, p, n);
+}
+
 int terminal_saida_cortada() { return saida_cortada; }
 
 void terminal_toma_sinais() { trata_sinais(0); }
