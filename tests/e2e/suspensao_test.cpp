@@ -203,9 +203,22 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
       << "not stopped; screen:\n"
       << t.tela_texto();
   t.envia("bg\n");
-  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
-      << "the background job did not stop at its read; screen:\n"
-      << t.tela_texto();
+  // Stopped again at its read, and bash has reaped that stop: before it has,
+  // its `kill` sends no SIGCONT (the job is running, as far as it knows), and
+  // the signal would wait in a stopped job for ever. `jobs` tells.
+  bool visto = false;
+  for (int k = 0; k < kPrazo / 200 && !visto; k++) {
+    t.envia("jobs\n");
+    visto = t.espera(
+        [&] {
+          const std::string tela = t.tela_texto();
+          size_t ultimo = tela.rfind("$ jobs");
+          return estado_de(prog) == 'T' && shell_pronto(t) && ultimo != std::string::npos &&
+                 tela.find("Stopped", ultimo) != std::string::npos;
+        },
+        200);
+  }
+  ASSERT_TRUE(visto) << "the background job did not stop at its read; screen:\n" << t.tela_texto();
   t.envia("kill %1\n");
   ASSERT_TRUE(t.espera([&] { return estado_de(prog) == '?' || estado_de(prog) == 'Z'; }, kPrazo))
       << "the job was not ended (state " << estado_de(prog) << "); screen:\n"
