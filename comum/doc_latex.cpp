@@ -126,7 +126,7 @@ void formula(Destino *d, const Resposta *r, const Subformulas *s, int k) {
 }
 
 void cabecalho(Destino *d, const Resposta *r, const Quadro *q) {
-  destino_texto(d, "\\noindent\\begin{tabular}{");
+  destino_texto(d, "\\noindent\\cabe{\\begin{tabular}{");
   for (int k = 0; k < q->fatores; k++) destino_texto(d, "c");
   destino_texto(d, "|");
   for (int c = 0; c < q->colunas; c++) destino_texto(d, "c");
@@ -154,7 +154,12 @@ void lugar(const Documento *d, const Resposta *r) {
 }  // namespace
 
 void latex_inicia(const Documento *d) {
-  destino_texto(d->destino, "\\documentclass{article}\n\\begin{document}\n\n");
+  // A table wider than the text (one column per subformula of a long
+  // sentence) is scaled down to the text's width rather than run off the page.
+  destino_texto(d->destino,
+                "\\documentclass{article}\n\\usepackage{graphicx}\n"
+                "\\newcommand{\\cabe}[1]{\\resizebox{\\ifdim\\width>\\linewidth\\linewidth"
+                "\\else\\width\\fi}{!}{#1}}\n\\begin{document}\n\n");
 }
 
 void latex_termina(const Documento *d) { destino_texto(d->destino, "\\end{document}\n"); }
@@ -179,7 +184,7 @@ void latex_sentenca(const Documento *d, const Resposta *r) {
     int32_t verdadeiras = 0;
     for (int32_t linha = 0; linha < q.linhas; linha++) {
       if (linha % LINHAS_POR_TABULAR == 0) {
-        if (linha > 0) destino_texto(o, "\\end{tabular}\n\n");
+        if (linha > 0) destino_texto(o, "\\end{tabular}}\n\n");
         cabecalho(o, r, &q);
       }
       char valores[LEITURA_SIMBOLOS], celulas[LEITURA_SIMBOLOS];
@@ -197,7 +202,7 @@ void latex_sentenca(const Documento *d, const Resposta *r) {
       for (const char *fim = " \\\\\n"; *fim; fim++) texto_linha[n++] = *fim;
       destino_bytes(o, texto_linha, n);
     }
-    destino_texto(o, "\\end{tabular}\n\n");
+    destino_texto(o, "\\end{tabular}}\n\n");
     if (d->classifica) {
       char linha[VEREDITO_BYTES];
       int n = linha_veredito(verdadeiras, q.linhas, linha);

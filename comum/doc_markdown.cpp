@@ -28,7 +28,7 @@ int seguro(const char *texto, int n, char *mostra) {
 
 // A code span of the shown text: fenced by more backticks than any run inside,
 // padded with a blank each side where the content would otherwise lose its
-// ends or join the fence; inside a table a `|` is written `\|`.
+// ends or join the fence (blanks alone lose nothing); inside a table a `|` is written `\|`.
 void codigo(Destino *d, const char *texto, int n, int em_tabela) {
   char mostra[8 * SENTENCA_BYTES];
   int m = seguro(texto, n, mostra);
@@ -41,8 +41,12 @@ void codigo(Destino *d, const char *texto, int n, int em_tabela) {
     corrida = mostra[k] == '`' ? corrida + 1 : 0;
     if (corrida + 1 > cercas) cercas = corrida + 1;
   }
-  int folga =
-      mostra[0] == '`' || mostra[m - 1] == '`' || (mostra[0] == ' ' && mostra[m - 1] == ' ');
+  // A blank is stripped from each end only when something other than blanks
+  // stands between them.
+  int so_brancos = 1;
+  for (int k = 0; k < m && so_brancos; k++) so_brancos = mostra[k] == ' ';
+  int folga = mostra[0] == '`' || mostra[m - 1] == '`' ||
+              (mostra[0] == ' ' && mostra[m - 1] == ' ' && !so_brancos);
   for (int k = 0; k < cercas; k++) destino_texto(d, "`");
   if (folga) destino_texto(d, " ");
   for (int k = 0; k < m; k++) {

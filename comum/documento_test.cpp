@@ -86,6 +86,7 @@ TEST(DocumentoMarkdown, CodigoDeQualquerByte) {
       {"a`b", "``a`b``"},                  // a fence longer than the run inside
       {"`a", "`` `a ``"},                  // a backtick at an end: a blank each side
       {" a ", "`  a  `"},                  // blanks at both ends survive the stripping
+      {"  ", "`  `"},                      // blanks alone are never stripped: no padding
       {"", "` `"},                         // empty
       {"a\x01\t", "`a^A^I`"},              // controls in caret notation
       {"\xc3\xa9\xff", "`\xc3\xa9M-^?`"},  // UTF-8 as it is, a bad byte as cat -v shows it
@@ -179,10 +180,12 @@ TEST(DocumentoLatex, SentencaEmMatematicaComOsParentesesNecessarios) {
 TEST(DocumentoLatex, DocumentoInteiro) {
   EXPECT_EQ(documento(FORMATO_LATEX, {1, 1, 1},
                       {{"a!", 1, -1, kValida, nullptr, -1, "A", 1}, kRejeitada}),
-            "\\documentclass{article}\n\\begin{document}\n\n"
+            "\\documentclass{article}\n\\usepackage{graphicx}\n"
+            "\\newcommand{\\cabe}[1]{\\resizebox{\\ifdim\\width>\\linewidth\\linewidth\\else\\width"
+            "\\fi}{!}{#1}}\n\\begin{document}\n\n"
             "\\noindent \\texttt{a!}\\quad \\texttt{Sentenca~valida}\n\n"
-            "\\noindent\\begin{tabular}{c|c}\n$A$ & $\\lnot A$ \\\\\n\\hline\n"
-            "V & F \\\\\nF & V \\\\\n\\end{tabular}\n\n"
+            "\\noindent\\cabe{\\begin{tabular}{c|c}\n$A$ & $\\lnot A$ \\\\\n\\hline\n"
+            "V & F \\\\\nF & V \\\\\n\\end{tabular}}\n\n"
             "\\noindent \\texttt{Contingente:~V~em~1~de~2~linhas}\n\n\\bigskip\n\n"
             "\\noindent \\texttt{a\\char38{}\\char38{}b}\\quad "
             "\\texttt{Invalida,~erro:~8-caracter~depois~\\char38{}~nao~{\\'e}~fator~ou~(} "

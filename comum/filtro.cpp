@@ -72,6 +72,13 @@ int filtro_le(Filtro *f, int palavras, char *destino, int tamanho) {
   return longa ? FILTRO_LONGA : FILTRO_OK;
 }
 
+void marca_cortada(char *texto) {
+  int k = (int)strlen(texto) - 3;
+  if (k < 0) k = 0;
+  while (k > 0 && ((unsigned char)texto[k] & 0xC0) == 0x80) k--;  // not inside a character
+  memcpy(texto + k, "...", 4);
+}
+
 void resposta_aceita(Resposta *r, int fatores, int limite, int lida, const Leitura *leitura,
                      char *aviso) {
   r->aceita = 1;

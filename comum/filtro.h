@@ -35,6 +35,11 @@ void filtro_inicia(Filtro *f, const Opcoes *opcoes, FILE *entrada, FILE *saida);
 // DEL (127), as the console does.
 int filtro_le(Filtro *f, int palavras, char *destino, int tamanho);
 
+// Ends a text that filtro_le cut (FILTRO_LONGA) with "..." in place of its last
+// whole characters, so that a document never shows a cut sentence as the whole
+// one. The text keeps its length or gets shorter.
+void marca_cortada(char *texto);
+
 // An accepted sentence's answer `r`, of `fatores` factors where the design's
 // table holds `limite`, read as `leitura` (`lida`: 1 when it reads): the table,
 // or the notice of a table too large (into `aviso`, AVISO_BYTES bytes), or the

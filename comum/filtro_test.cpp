@@ -76,6 +76,26 @@ TEST(Filtro, LinhasEPalavras) {
   }
 }
 
+// A cut sentence ends in "..." in place of its last whole characters.
+TEST(Filtro, SentencaCortadaTerminaEmReticencias) {
+  const struct {
+    const char *texto, *esperado;
+  } casos[] = {
+      {"abcdef", "abc..."},
+      {"ab\xc3\xa9\xc3\xa9x", "ab\xc3\xa9..."},  // the last whole characters
+      {"abc\xc3\xa9x", "abc..."},                // never half of a character
+      {"a\xe2\x88\x92xy", "a..."},               // nor a third of one
+      {"ab", "..."},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.texto);
+    char texto[16];
+    strcpy(texto, c.texto);
+    marca_cortada(texto);
+    EXPECT_STREQ(texto, c.esperado);
+  }
+}
+
 // A document that cannot be written is a failure, with the reason on standard error.
 TEST(Filtro, SaidaQueNaoPodeSerEscritaDaStatus1) {
   FILE *cheio = fopen("/dev/full", "w");

@@ -56,7 +56,13 @@ void confere_json(const std::string &t) {
 }
 
 void confere_latex(const std::string &t) {
-  confere(t.rfind("\\documentclass{article}\n\\begin{document}\n", 0) == 0);
+  const std::string comeco =
+      "\\documentclass{article}\n"
+      "\\usepackage{graphicx}\n"
+      "\\newcommand{\\cabe}[1]{\\resizebox{\\ifdim\\width>\\linewidth\\linewidth"
+      "\\else\\width\\fi}{!}{#1}}\n"
+      "\\begin{document}\n";
+  confere(t.rfind(comeco, 0) == 0);
   const std::string fim = "\\end{document}\n";
   confere(t.size() >= fim.size() && t.compare(t.size() - fim.size(), fim.size(), fim) == 0);
   int chaves = 0, cifroes = 0;

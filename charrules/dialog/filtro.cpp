@@ -44,6 +44,7 @@ int verum_filtro_em(int qual_programa, const Opcoes *opcoes, FILE *entrada, FILE
     Resposta r = {tx_expressao, 0, -1, mensagem, nullptr, -1, nullptr, nullptr};
     if (lido == FILTRO_LONGA) {
       snprintf(mensagem, sizeof mensagem, TEXTO_LONGA, SENTENCA_MAXIMO);
+      marca_cortada(tx_expressao);
       filtro_escreve(&filtro, &r);
       continue;
     }

@@ -30,6 +30,7 @@ int verumb_filtro_em(const Opcoes *opcoes, FILE *entrada, FILE *saida) {
     Resposta r = {sentenca, 0, -1, mensagem, nullptr, -1, nullptr, nullptr};
     if (lido == FILTRO_LONGA) {
       snprintf(mensagem, sizeof mensagem, TEXTO_LONGA, SENTENCA_MAXIMO);
+      marca_cortada(sentenca);
     } else if (!examina_sentenca(sentenca, &parada)) {
       r.mensagem = "Sentenca Invalida!!! DIGITE COM ATENCAO!!!";
       if (parada.regra != PARADA_NENHUMA) r.lugar = parada.lugar;

@@ -80,7 +80,9 @@ latex)
   printf '%s\n' 'a=b=c' '(a&b)!' 'fim' | "$bin/verumb" -f latex -c > docb.tex
   # Controls, an accented letter and a byte that is no UTF-8, in their safe forms.
   printf 'A\001\303\251\377\n' | "$bin/verum4l" -f latex > bytes.tex
-  for d in doc docb bytes; do
+  # A table wider than the page: a column for each of six subformulas.
+  echo '(A|B)&(A->C)&(B->C)->C' | "$bin/verum4l" -f latex -s > largo.tex
+  for d in doc docb bytes largo; do
     TEXMFVAR="$tmp/texmf-var" pdflatex -halt-on-error -interaction=nonstopmode "$d.tex" \
       > "$d.saida" 2>&1 || { cat "$d.saida" >&2; falha "pdflatex $d.tex"; }
     pdftotext -layout "$d.pdf" - | sed 's/^ *//; s/  */ /g' > "$d.txt"
@@ -102,6 +104,9 @@ F F V F V" "$valores"
   grep -qF -e 'A^AéM-^?' -e $'A^Ae\xcc\x81M-^?' bytes.txt || falha "the bytes: $(cat bytes.txt)"
   grep -qF 'Contingente: V em 4 de 8 linhas' docb.txt || falha "verumb's verdict"
   grep -qF 'Contingente: V em 3 de 4 linhas' docb.txt || falha "verumb's verdict"
+  # Every column of the wide table is on the page, the sentence's own the last.
+  linhas=$(grep -cE '^([VF] ){8}[VF]$' largo.txt || true)
+  [ "$linhas" -eq 8 ] || falha "the 8 rows of 9 cells of the wide table: $(cat largo.txt)"
   # The sentence in mathematics, with only the parentheses its reading needs.
   grep -qF '$\lnot(A \land B)$' docb.tex || falha "the negated group"
   grep -qF '$A \leftrightarrow B \leftrightarrow C$' docb.tex || falha "the chain"
