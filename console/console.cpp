@@ -96,6 +96,8 @@ void console_nome_programa(const char *argv0) {
   nome_programa[usado] = 0;
 }
 
+const char *console_programa() { return nome_programa; }
+
 void console_inicia() {
   if (iniciado && !terminado) return;
   int primeira_vez = !iniciado;
