@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "comum/textos.h"
+#include "console/teclado.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ int proximo(Filtro *f) {
 void filtro_inicia(Filtro *f, const Opcoes *opcoes, FILE *entrada, FILE *saida) {
   f->entrada = entrada;
   f->saida = saida;
-  f->nome = opcoes->nome ? opcoes->nome : "verum";
+  // The name the program was called by, as the screen's messages give it.
+  const char *chamado = console_programa();
+  f->nome = chamado[0] ? chamado : opcoes->nome ? opcoes->nome : "verum";
   f->erro_leitura = f->erro_escrita = 0;
   f->destino.grava = grava;
   f->destino.contexto = f;

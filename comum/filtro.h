@@ -18,14 +18,16 @@ enum {
 
 struct Filtro {
   FILE *entrada, *saida;
-  const char *nome;  // the program's, for its messages
+  const char *nome;  // the program's, for its messages (see filtro_inicia)
   int erro_leitura;  // errno of a failed read, 0 if none
   int erro_escrita;  // errno of a failed write, 0 if none
   Destino destino;
   Documento documento;
 };
 
-// Sets up the filter with the options of the command line and begins the document.
+// Sets up the filter with the options of the command line and begins the
+// document. Its messages name the program as the console's do (see
+// console_nome_programa), or by `opcoes->nome` when the console has no name.
 void filtro_inicia(Filtro *f, const Opcoes *opcoes, FILE *entrada, FILE *saida);
 
 // Stores the next line (without its line end; a CR before the line feed is

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "console/teclado.h"
+
 namespace {
 
 // A file holding `bytes`, read from its start.
@@ -114,6 +116,38 @@ TEST(Filtro, SaidaQueNaoPodeSerEscritaDaStatus1) {
   EXPECT_EQ(erros, std::string("verumb: erro ao escrever a saida: ") + strerror(ENOSPC) + "\n");
   fclose(entrada);
   fclose(cheio);
+}
+
+// The filter names the program as the console does: by the last component of
+// the name it was called by, in the safe form of shown text.
+TEST(Filtro, MensagensComONomeDoConsole) {
+  const struct {
+    const char *argv0, *nome;
+  } casos[] = {
+      {"/usr/local/bin/outro-nome", "outro-nome"},
+      {"./v\x1b[2J", "v^[[2J"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.argv0);
+    FILE *cheio = fopen("/dev/full", "w");
+    ASSERT_NE(cheio, nullptr);
+    FILE *entrada = arquivo("a\n");
+    ASSERT_NE(entrada, nullptr);
+    console_nome_programa(c.argv0);
+    Opcoes opcoes = {};
+    opcoes.formato = FORMATO_LATEX;  // its preamble is written at once
+    opcoes.nome = "verumb";
+    Filtro f;
+    filtro_inicia(&f, &opcoes, entrada, cheio);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(filtro_termina(&f), 1);
+    std::string erros = testing::internal::GetCapturedStderr();
+    console_nome_programa("");  // no name again, for the other tests
+    EXPECT_EQ(erros,
+              std::string(c.nome) + ": erro ao escrever a saida: " + strerror(ENOSPC) + "\n");
+    fclose(entrada);
+    fclose(cheio);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "comum/lugar.h"
 
+#include "comum/textos.h"
 #include "console/escrita.h"
 
 namespace {
 
-const char RETICENCIAS[] = "...";
-const int TAMANHO_RETICENCIAS = 3;
+const char RETICENCIAS[] = TEXTO_RETICENCIAS;
+const int TAMANHO_RETICENCIAS = sizeof RETICENCIAS - 1;
 
 // Start of the character before byte `pos` (a character start), from the
 // start: only that walk tells where the characters lie.

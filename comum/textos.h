@@ -7,3 +7,5 @@
 #define TEXTO_LONGA "Sentenca longa demais: no maximo %i caracteres"
 // A table of more factors than the grid holds; %i the most it holds.
 #define TEXTO_GRANDE "Tabela grande demais para exibir: no maximo %i fatores"
+// The mark of a sentence cut to fit a row: it stands for the characters left out.
+#define TEXTO_RETICENCIAS "..."

@@ -66,11 +66,15 @@ void colagem(const char *seq, int n) {
 }
 
 // On the way out, bracketed paste goes off before anything else (what the
-// output still holds is written after it), within a short wait.
+// output still holds is written after it), within a short wait. A terminal
+// that took nothing meanwhile lets go of what it held for it, as the sequence
+// matters more than output that was never shown (a sequence cut there is
+// ended by the ESC that follows).
 void colagem_desliga_ao_morrer() {
   if (!colagem_ligada) return;
-  terminal_escreve_na_saida(fd_colagem < 0 ? 1 : fd_colagem, COLAGEM_DESLIGA,
-                            sizeof COLAGEM_DESLIGA - 1);
+  int fd = fd_colagem < 0 ? 1 : fd_colagem, n = sizeof COLAGEM_DESLIGA - 1;
+  if (terminal_escreve_na_saida(fd, COLAGEM_DESLIGA, n) < n)
+    terminal_escreve_no_lugar_do_retido(fd, COLAGEM_DESLIGA, n);
 }
 
 }  // namespace
@@ -91,6 +95,8 @@ void console_nome_programa(const char *argv0) {
   }
   nome_programa[usado] = 0;
 }
+
+const char *console_programa() { return nome_programa; }
 
 void console_inicia() {
   if (iniciado && !terminado) return;

@@ -4,6 +4,7 @@
 
 #include "console/edicao.h"
 #include "console/editor.h"
+#include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
 #include "console/teclado.h"
@@ -40,6 +41,10 @@ int em_colagem;
 // Piped input: how far the current line has been shown.
 int ecoado;        // bytes of the current line before this one have been shown
 int linha_aberta;  // a line has been started and its line end not yet taken
+// The start of a character that the end of what has been read cut off, shown
+// once the rest of it comes (taken for shown meanwhile).
+unsigned char eco_retido[4];
+int eco_retidos;
 
 void entrega_esquece();
 void so_teclas_esquece();
@@ -107,6 +112,7 @@ void entrada_inicia() {
   lote_atual = 0;
   ecoado = 0;
   linha_aberta = 0;
+  eco_retidos = 0;
   entrega_esquece();
   so_teclas_esquece();
   edicao_esquece();
@@ -170,8 +176,20 @@ int fim_de_linha_em(int p) {
   return acabou ? 0 : -1;
 }
 
+int cortado(const unsigned char *p, int n) {
+  uint32_t cp;
+  return n > 0 && p[0] >= 0x80 && utf8_sequencia(p, n, &cp) < 0;
+}
+
+// Shows the held start of a character (completed, or as it is).
+void solta_eco_retido() {
+  saida_texto((const char *)eco_retido, eco_retidos);
+  eco_retidos = 0;
+}
+
 // Shows the current line from the first byte not yet shown up to its line end
-// or to the end of what has been read (short of a CR that may end the line).
+// or to the end of what has been read (short of a CR that may end the line,
+// and of the start of a character whose rest is still to come).
 void ecoa_linha() {
   int p = ecoado > inicio ? ecoado : inicio;
   int q = p;
@@ -184,7 +202,19 @@ void ecoa_linha() {
     }
     q++;
   }
-  saida_texto((const char *)fila + p, q - p);
+  int mais = !quebra && !acabou;  // the line may go on in the next read
+  while (eco_retidos > 0 && eco_retidos < 4 && p < q && cortado(eco_retido, eco_retidos))
+    eco_retido[eco_retidos++] = fila[p++];
+  if (eco_retidos > 0 && !(mais && p == q && cortado(eco_retido, eco_retidos))) solta_eco_retido();
+  int ate = q;
+  if (mais && eco_retidos == 0)
+    for (int k = q - 1; k >= p && k >= q - 3; k--)
+      if (fila[k] >= 0xc0) {
+        if (cortado(fila + k, q - k)) ate = k;
+        break;
+      }
+  saida_texto((const char *)fila + p, ate - p);
+  for (int k = ate; k < q; k++) eco_retido[eco_retidos++] = fila[k];
   if (quebra) saida_texto("\n", 1);
   ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
@@ -198,6 +228,7 @@ int entrada_byte(unsigned char *b) {
       if (!linha_aberta) return 0;
       // End of input inside a line: the line ends here, and shows a line end.
       linha_aberta = 0;
+      if (eco_retidos > 0) solta_eco_retido();
       saida_texto("\n", 1);
       *b = '\n';
       return 1;

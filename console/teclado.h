@@ -21,6 +21,10 @@ enum {
 // console_inicia; it keeps a copy in the safe form of shown text (see largura.h).
 void console_nome_programa(const char *argv0);
 
+// The name console_nome_programa kept, for messages written outside the
+// console (the filter's); "" before it is called.
+const char *console_programa();
+
 // Sets up the console for a session: detects what standard input and output
 // are, saves the terminal settings, installs the signal handling that gives
 // the terminal back on every way out. Call before any other operation; a call

@@ -106,6 +106,11 @@ int terminal_escreve_sem_esperar(int fd, const char *p, int n);
 // end on a line end where they can, so that output cut by the wait ends on a
 // whole line. Returns the number of bytes written.
 int terminal_escreve_na_saida(int fd, const char *p, int n);
+// For the way out, when the terminal `fd` took nothing within that wait: lets
+// go of what it holds and never took (it may never take it), so that p[0, n)
+// gets in, then writes p[0, n) as terminal_escreve_na_saida does. Returns the
+// number of bytes written.
+int terminal_escreve_no_lugar_do_retido(int fd, const char *p, int n);
 // 1 when a fatal signal ended the program inside a write of standard output
 // whose rest could not be written (a terminal's drawing is left as it was cut;
 // other outputs get their rest within a moment first): what the program had

@@ -25,6 +25,10 @@ struct termios modos[3];
 int modo_pedido = MODO_SAIDA;
 int modo_posto = -1;  // what the terminal is in, as far as this program set it; -1: as found
 int linha_com_cr;
+// fd_teclas is not this session's controlling terminal (started by setsid): its
+// signal characters would signal the group in front there, never this
+// program, so the modes turn them off and terminal_le acts on them instead.
+int sem_controle;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
 sigset_t tratados;  // the signals this program handles: never blocked, so that they end any wait
@@ -150,6 +154,8 @@ void monta_modos() {
   modos[MODO_TECLA].c_iflag &= ~(tcflag_t)(IXON | IXOFF);
   modos[MODO_EDICAO] = modos[MODO_TECLA];
   modos[MODO_EDICAO].c_lflag &= ~(tcflag_t)(ISIG | IEXTEN);
+  if (sem_controle)
+    for (struct termios &m : modos) m.c_lflag &= ~(tcflag_t)ISIG;
 }
 
 // Lets `sinal` act by its default action (`*antes` gets the action it had) and
@@ -397,6 +403,30 @@ int escreve(int fd, const char *p, int n, int modo) {
   return feitos;
 }
 
+// On a terminal without job control for this program, what its line discipline
+// would do with the signal characters that came in destino[0, n) outside the
+// editor (which reads them as keys): each is taken out and its signal sent to
+// this process, which ends the program unless the signal is ignored (the
+// character is then dropped, as the terminal drops it). Returns the bytes left.
+int sinais_do_terminal(unsigned char *destino, int n) {
+  if (!sem_controle || modo_pedido == MODO_EDICAO || !(original.c_lflag & ISIG)) return n;
+  const int chars[] = {VINTR, VQUIT}, sinais[] = {SIGINT, SIGQUIT};
+  int m = 0;
+  for (int k = 0; k < n; k++) {
+    int sinal = 0;
+    for (int j = 0; j < 2; j++)
+      if (original.c_cc[chars[j]] != _POSIX_VDISABLE && destino[k] == original.c_cc[chars[j]])
+        sinal = sinais[j];
+    if (!sinal) {
+      destino[m++] = destino[k];
+      continue;
+    }
+    raise(sinal);
+    trata_sinais(0);
+  }
+  return m;
+}
+
 // A read of the terminal that fails with EIO, or ends with nothing on a terminal
 // that no longer answers, means the terminal was hung up (closed). The kernel
 // sends SIGHUP for it too, but maybe only to the session leader, or after this
@@ -451,6 +481,7 @@ int terminal_inicia() {
       close(fd);
     }
   }
+  sem_controle = fd_teclas >= 0 && tcgetpgrp(fd_teclas) < 0 && errno == ENOTTY;
   // Started in the background: nothing is drawn and no setting changed until
   // the program is in the foreground. It stops as a read of the terminal would
   // stop it (unless nobody could resume it), and goes on once in front.
@@ -553,6 +584,12 @@ int terminal_espera_leitura(int fd, int espera_ms) { return espera(fd, POLLIN, e
 int terminal_le(int fd, unsigned char *destino, int n) {
   for (;;) {
     ssize_t lidos = read(fd, destino, (size_t)n);
+    if (lidos > 0 && fd == fd_teclas) {
+      int resta = sinais_do_terminal(destino, (int)lidos);
+      if (resta > 0) return resta;
+      espera(fd, POLLIN, -1, 0);  // only signal characters, of ignored signals
+      continue;
+    }
     if (lidos > 0) return (int)lidos;
     if (lidos < 0 && errno == EINTR) continue;
     if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -577,6 +614,11 @@ int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
 
 int terminal_escreve_na_saida(int fd, const char *p, int n) {
   return escreve_ate(fd, p, n, agora_ms() + ESPERA_SAIDA_MS);
+}
+
+int terminal_escreve_no_lugar_do_retido(int fd, const char *p, int n) {
+  if (isatty(fd)) tcflush(fd, TCOFLUSH);
+  return terminal_escreve_na_saida(fd, p, n);
 }
 
 int terminal_saida_cortada() { return saida_cortada; }

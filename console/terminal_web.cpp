@@ -159,6 +159,7 @@ int terminal_escreve_sem_esperar(int, const char *p, int n) { return escreve(p, 
 
 // The widget takes every write whole: nothing waits, nothing is cut.
 int terminal_escreve_na_saida(int, const char *p, int n) { return escreve(p, n); }
+int terminal_escreve_no_lugar_do_retido(int, const char *p, int n) { return escreve(p, n); }
 
 int terminal_saida_cortada() { return 0; }
 

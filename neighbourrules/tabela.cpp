@@ -71,6 +71,48 @@ void mostra_aviso(int coluna) {
   escreve("%s", aviso + corte + 1);
 }
 
+// Bytes of the whole characters at the start of `texto` (n bytes) that take
+// at most `colunas` cells: all of them when they fit, 0 when none does.
+int cabem_em(const char *texto, int n, int colunas) {
+  if (colunas_do_texto(texto, n) <= colunas) return n;
+  int corte = 0;
+  while (corte < n) {
+    int mais = corte + caracter_do_texto(texto + corte, n - corte);
+    if (colunas_do_texto(texto, mais) > colunas) break;
+    corte = mais;
+  }
+  return corte;
+}
+
+const char RETICENCIAS[] = TEXTO_RETICENCIAS;
+const int TAMANHO_RETICENCIAS = sizeof RETICENCIAS - 1;
+
+// The sentence on row 3 from `coluna`. One that would pass the screen's last
+// column is cut at whole characters and ends in "..." in that column (on a
+// row too narrow for a character and the "...", it is only cut). Returns the
+// columns its characters take: what stands under the sentence stays within
+// them, so that nothing stands under the "..." and no row wraps onto the next.
+int mostra_sentenca(const char *sentenca, int coluna) {
+  int cabe = colunas_da_tela() - coluna + 1;
+  if (cabe <= 0 || linhas_da_tela() < 3) return 0;
+  int n = (int)strlen(sentenca), corte = cabem_em(sentenca, n, cabe);
+  int marca = corte < n && cabe > TAMANHO_RETICENCIAS;
+  if (marca) corte = cabem_em(sentenca, n, cabe - TAMANHO_RETICENCIAS);
+  move_cursor(coluna, 3);
+  escreve_texto(sentenca, corte);
+  if (marca) escreve("%s", RETICENCIAS);
+  return colunas_do_texto(sentenca, corte);
+}
+
+// What stands under the sentence from (coluna, linha), cut after `largura`
+// columns (at whole characters); nothing on a row below the screen.
+void escreve_sob_sentenca(int coluna, int linha, const char *texto, int largura) {
+  int corte = cabem_em(texto, (int)strlen(texto), largura);
+  if (corte <= 0 || linha > linhas_da_tela()) return;
+  move_cursor(coluna, linha);
+  escreve_texto(texto, corte);
+}
+
 }  // namespace
 
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
@@ -83,7 +125,9 @@ void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, 
       move_cursor((int)(2 * j + 2), (int)(i - primeira + 5));
       escreve("%c", tabela[i][(int)j]);
     }
-  if (leitura)
+  // A value whose column lies past the screen's last is not drawn: the
+  // ignored move would leave it at the cursor, over another cell.
+  if (leitura && 2 * c + 3 <= colunas_da_tela())
     for (i = (int16_t)primeira; i < ultima; i++) {
       move_cursor((int)(2 * c + 3), (int)(i - primeira + 5));
       escreve("%c", avalia_formula(leitura, tabela[i]));
@@ -213,13 +257,14 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
       inteira = virada != 0;
       break;
     }
-    if (com_valores) {
-      move_cursor(coluna_sentenca, 3);
-      escreve("%s", sentenca);
-    } else if (com_coluna) {
+    // The sentence, the caret and the values are cut at the screen's last
+    // column: written past it, they would wrap onto the next row's cells.
+    int largura = 0;
+    if (com_valores)
+      largura = mostra_sentenca(sentenca, coluna_sentenca);
+    else if (com_coluna)
       mostra_aviso(coluna_sentenca);
-    }
-    if (com_subformulas) {
+    if (com_subformulas && lugar_principal(&leitura) < largura && linhas_da_tela() >= 4) {
       move_cursor(coluna_sentenca + lugar_principal(&leitura), 4);
       escreve("^");
     }
@@ -231,8 +276,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
       for (i = (int16_t)primeira; i < ultima; i++) {
         char linha[SENTENCA_BYTES];
         linha_subformulas(&leitura, &subs, tabela[i], linha);
-        move_cursor(coluna_sentenca, (int)(i - primeira + 5));
-        escreve("%s", linha);
+        escreve_sob_sentenca(coluna_sentenca, (int)(i - primeira + 5), linha, largura);
       }
     if (ultima >= l && veredito[0]) {
       move_cursor(1, altura);

@@ -19,7 +19,8 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]);
 // `leitura`, the sentence's value at column 2c + 3. Leaves the cursor after the
 // last value drawn and `i` at the row after the last.
 // desenha_por_celula: a cursor move and a character per cell, column by
-// column, then the values; a move that falls outside the screen is ignored.
+// column, then the values; a move that falls outside the screen is ignored,
+// and the values are left out when their column lies past the screen's last.
 // desenha_combinacoes: the same screen where every row fits it, the rows
 // written as one text from column 1 of row 5, line breaks between them, the
 // blanks before and between their values written too; otherwise
@@ -59,6 +60,10 @@ enum { PAGINA_DE_NOVO = 2 };
 // subformula in that connective's column; TABELA_VEREDITO (-c) the verdict
 // line (see linha_veredito) on the last page's last row, or the notice there
 // when the sentence has no reading and no column shows it.
+// On a screen narrower than the sentence's row, the sentence is cut at whole
+// characters and ends in "..." in the last column (only cut when the row holds
+// no character and the "..." both); the caret and the values stand only under
+// the characters shown, so no row wraps onto the next.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
 
 // The bits of tabela_verdade's `coluna_resultado`. TABELA_ESPERA_NO_FIM: the

@@ -152,6 +152,26 @@ TEST(ErroDeLeitura, NomeDoProgramaEmFormaSegura) {
       << t.tela_texto();
 }
 
+// With a format the program is a filter; its messages name it as the
+// screen's do, by the name it was called by.
+TEST(ErroDeLeitura, NoFiltroONomeComQueFoiChamado) {
+  for (const char *nome : {"verum4l", "verumb"}) {
+    SCOPED_TRACE(nome);
+    char modelo[] = "/tmp/verum-nome-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    const std::string atalho = std::string(modelo) + "/outro-nome";
+    ASSERT_EQ(symlink(programa(nome).c_str(), atalho.c_str()), 0);
+    TerminalTeste t;
+    bool iniciou = t.inicia({atalho, "-f", "json"}, ".");
+    EXPECT_TRUE(iniciou && esperas::termina(t, Fim::status(1), nullptr));
+    unlink(atalho.c_str());
+    rmdir(modelo);
+    EXPECT_NE(t.bruto().find("outro-nome: erro ao ler a entrada: " + std::string(strerror(EISDIR))),
+              std::string::npos)
+        << t.tela_texto();
+  }
+}
+
 TEST(ErroDeLeitura, EntradaFechada) {
   TerminalTeste t;
   t.antes_do_exec(fecha_entrada);

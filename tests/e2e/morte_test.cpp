@@ -233,6 +233,37 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, TerminalQueNaoLe,
                                           testing::Values(TERMINAL, ARQUIVO, CANO)),
                          nome_param_destino);
 
+// The terminal takes nothing for longer than the way out waits (a connection
+// that stalls) while tables fill what it holds: bracketed paste is still
+// turned off once it reads again. What it never took of the tables is let go
+// for that; nothing else would ever reach it before the sequence.
+TEST(TerminalQueNaoLeMais, DesligaAColagemQuandoVoltaALer) {
+  const Programa &p = kVerum4l;
+  TerminalTeste t;
+  t.antes_do_exec(sem_core);
+  ASSERT_TRUE(t.inicia({programa(p.nome)}));
+  ASSERT_TRUE(espera_modo(t, Modo::linha));
+  auto no_modo = [&](Modo m) { return esperas::no_modo(t, m); };
+  const std::string tabela = "A&B&C&D&E&F&G&H&I&J\r";
+  // Tables, each after the key of the one before, until one waits on its write.
+  bool cheio = false;
+  for (int k = 0; k < 8 && !cheio; k++) {
+    t.envia(tabela);
+    ASSERT_TRUE(espera_sem_ler(
+        [&] { return (cheio = bloqueado_escrevendo(t.pid())) || no_modo(Modo::tecla); }));
+    if (cheio) break;
+    t.envia("x");
+    ASSERT_TRUE(espera_sem_ler([&] { return no_modo(Modo::linha); }));
+  }
+  ASSERT_TRUE(cheio) << "the tables do not fill what the terminal holds";
+  ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
+  // Ended (or in its last moments) before the terminal reads again.
+  ASSERT_TRUE(espera_sem_ler([&] { return estado_de(t.pid()) == 'Z'; }))
+      << "the way out does not end while the terminal does not read";
+  EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::sinal(SIGTERM)));
+  EXPECT_TRUE(t.colagem_desligada());
+}
+
 // ---- a signal during the last writes
 
 // The exit word typed, the transcript's last screen goes to a pipe that is

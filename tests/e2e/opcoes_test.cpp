@@ -263,6 +263,34 @@ TEST(EnsinaDesenhoB, SubformulasEVereditoNaUltimaLinha) {
   ASSERT_TRUE(mostra(t, tabela, 35, 25, false));
 }
 
+// A terminal narrower than the sentence's row: the sentence ends in "..." in
+// the last column, and the values under it are cut there too, so no row wraps
+// onto the next one's cells.
+TEST(EnsinaDesenhoB, SubformulasNumTerminalMaisEstreitoQueASentenca) {
+  const std::string s = "a&b&c&d&e&f&g&h&i|a&b&c&d&e&f&g&h&i|a&b&c&d&e&f&g&h&i|a&b";
+  TerminalTeste t(24, 60);
+  ASSERT_TRUE(t.inicia({programa("verumb"), "-s"}));
+  ASSERT_TRUE(esperas::espera_modo(t, esperas::Modo::linha));
+  t.envia(s + "\n");
+  ASSERT_TRUE(esperas::espera_modo(t, esperas::Modo::tecla));
+  t.envia("k");
+  ASSERT_TRUE(t.espera_linha(24, telas::kContinuaB, kPrazo)) << t.tela_texto();
+  ASSERT_TRUE(esperas::espera_modo(t, esperas::Modo::tecla));
+  const std::string celulas = " A B C D E F G H I  ", visivel = s.substr(0, 37);
+  EXPECT_EQ(t.linha(3), celulas + visivel + "...");
+  EXPECT_EQ(t.linha(4), "") << "the main connective is not shown";
+  // All true: V under every connective shown.
+  std::string valores;
+  for (char ch : visivel) valores += ch == '&' || ch == '|' ? 'V' : ' ';
+  while (valores.back() == ' ') valores.pop_back();
+  EXPECT_EQ(t.linha(5), " V V V V V V V V V  " + valores);
+  for (int r = 0; r < 19; r++) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(t.linha(5 + r).substr(0, 18), telas::em_colunas(telas::combinacao(r, 9)));
+    EXPECT_LE(t.linha(5 + r).size(), 57u);
+  }
+}
+
 TEST(EnsinaDesenhoB, SemLeituraOLugarOndeFalhaNasContagens) {
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verumb"), "-r", "-p"}));

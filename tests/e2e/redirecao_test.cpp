@@ -149,6 +149,32 @@ TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal) {
   EXPECT_TRUE(modo_intacto(t)) << "after the end";
 }
 
+// A character whose bytes come in two reads of the pipe is shown whole once
+// its last byte comes, never as the bytes of a broken one (M-C M-)).
+TEST_F(Redirecao, CaracterCortadoEntreLeiturasDoPipe) {
+  std::string fifo = caminho("entrada");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int escrita = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(escrita, 0);
+  TerminalTeste t;
+  ASSERT_TRUE(t.inicia({programa("verum4l")}, fifo));
+  ASSERT_EQ(write(escrita, "A&\xc3", 3), 3);
+  ASSERT_TRUE(t.espera_linha(7, kPrompt + " A&")) << t.tela_texto();
+  ASSERT_EQ(write(escrita,
+                  "\xa9"
+                  "B\n",
+                  3),
+            3);
+  EXPECT_TRUE(t.espera_linha(7, kPrompt + " A&\xc3\xa9"
+                                          "B"))
+      << t.tela_texto();
+  ASSERT_TRUE(esperas::espera_modo(t, Modo::tecla));
+  t.envia("x");
+  ASSERT_EQ(write(escrita, "fim\n", 4), 4);
+  close(escrita);
+  ASSERT_TRUE(terminou_com_zero(t));
+}
+
 // A word read shows a line only when it needs a new one: the word left on the line
 // is taken without anything shown, so its answer follows the prompt.
 TEST_F(Redirecao, PalavrasDeUmaLinhaDoArquivo) {

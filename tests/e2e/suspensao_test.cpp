@@ -203,9 +203,22 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
       << "not stopped; screen:\n"
       << t.tela_texto();
   t.envia("bg\n");
-  ASSERT_TRUE(t.espera([&] { return estado_de(prog) == 'T' && shell_pronto(t); }, kPrazo))
-      << "the background job did not stop at its read; screen:\n"
-      << t.tela_texto();
+  // Stopped again at its read, and bash has reaped that stop: before it has,
+  // its `kill` sends no SIGCONT (the job is running, as far as it knows), and
+  // the signal would wait in a stopped job for ever. `jobs` tells.
+  bool visto = false;
+  for (int k = 0; k < kPrazo / 200 && !visto; k++) {
+    t.envia("jobs\n");
+    visto = t.espera(
+        [&] {
+          const std::string tela = t.tela_texto();
+          size_t ultimo = tela.rfind("$ jobs");
+          return estado_de(prog) == 'T' && shell_pronto(t) && ultimo != std::string::npos &&
+                 tela.find("Stopped", ultimo) != std::string::npos;
+        },
+        200);
+  }
+  ASSERT_TRUE(visto) << "the background job did not stop at its read; screen:\n" << t.tela_texto();
   t.envia("kill %1\n");
   ASSERT_TRUE(t.espera([&] { return estado_de(prog) == '?' || estado_de(prog) == 'Z'; }, kPrazo))
       << "the job was not ended (state " << estado_de(prog) << "); screen:\n"
@@ -385,6 +398,31 @@ TEST_P(SemTerminalDeControle, FuncionaSemControleDeJobs) {
   ASSERT_TRUE(espera_prompt(t, p));
   t.envia("fim\r");
   EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(0)));
+}
+
+// Ctrl-C and Ctrl-\ at the key wait end the program by their signal there too:
+// the terminal's own signals would go to the group in front on it (the one
+// that started the program), never to the program.
+TEST_P(SemTerminalDeControle, TeclaDeSinalNaEsperaEncerra) {
+  const Programa &p = GetParam();
+  const struct {
+    const char *tecla;
+    int sinal;
+  } casos[] = {{"\x03", SIGINT}, {"\x1c", SIGQUIT}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.sinal);
+    TerminalTeste t;
+    t.antes_do_exec(em_outra_sessao);
+    ASSERT_TRUE(t.inicia({programa(p.nome)}));
+    ASSERT_TRUE(espera_prompt(t, p));
+    t.envia("a&b\r");
+    ASSERT_TRUE(espera_aceita(t, p, "a&b", p.desenho_a ? "AB" : "ab"));
+    ASSERT_TRUE(espera_modo(t, Modo::tecla));
+    t.envia(c.tecla);
+    // The parent reports the program's signal as a shell does, 128 + its number.
+    EXPECT_TRUE(esperas::termina_devolvendo(t, Fim::status(128 + c.sinal)));
+    EXPECT_TRUE(t.colagem_desligada());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PorDesenho, SemTerminalDeControle, testing::ValuesIn(desenhos()),

@@ -10,16 +10,18 @@
 
 namespace esperas {
 
-// The console edits a line itself, with the terminal's canonical mode, echo
-// and signal characters off (it sends their signals itself); the key wait has
-// the signal characters on and flow control off; between the two (output) the
-// terminal keeps its signal characters and flow control as found.
+// The console edits a line itself, with the terminal's canonical mode, echo,
+// signal characters and extended characters off (it sends the signals
+// itself); the key wait has the signal characters on (off, and taken by the
+// program, on a terminal that is not its controlling one), the extended ones
+// as found and flow control off; between the two (output) the terminal keeps
+// its signal characters and flow control as found.
 bool lendo_linha(const struct termios &modo) {
-  return (modo.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modo.c_iflag & IXON) == 0;
+  return (modo.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0 && (modo.c_iflag & IXON) == 0;
 }
 
 bool esperando_tecla(const struct termios &modo) {
-  return (modo.c_lflag & (ICANON | ECHO)) == 0 && (modo.c_lflag & ISIG) &&
+  return (modo.c_lflag & (ICANON | ECHO)) == 0 && (modo.c_lflag & (ISIG | IEXTEN)) &&
          (modo.c_iflag & IXON) == 0;
 }
 
