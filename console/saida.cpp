@@ -8,6 +8,7 @@
 #include "console/numero.h"
 #include "console/tela.h"
 #include "console/terminal.h"
+#include "console/transcricao.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ int despejada;  // the transcript's last screen is in the buffer (or written)
 int com_cr;     // a row starts with "\r\n" on this terminal
 
 char buffer[1 << 16];
-int usado;
+// Bytes gathered in `buffer`, kept where the transcript's rows count them too.
+int &usado = transcricao.usado;
 
 // ---- writing
 
@@ -50,17 +52,6 @@ void junta(const char *p, int n) {
     p += k;
     n -= k;
   }
-}
-
-// Room for `n` more bytes at the end of the buffer (writing what is gathered
-// first when it lacks them); the caller fills it and adds to `usado`.
-char *reserva(int n) {
-  if (usado + n > (int)sizeof buffer) {
-    int k = usado;
-    usado = 0;
-    grava(buffer, k);
-  }
-  return buffer + usado;
 }
 
 void junta_numero(int v) {
@@ -315,7 +306,8 @@ void rola_terminal() {
 
 // ---- the transcript
 
-// The transcript's rows go into the buffer: it is written out when full.
+// The transcript's rows go into the output buffer (transcricao.h), which is
+// written out when it lacks room for one more row.
 void esvazia() {
   int k = usado;
   usado = 0;
@@ -326,8 +318,8 @@ void despeja_tela() {
   if (destino == SAIDA_MODELO) return;
   int usadas = tela_linhas_usadas();
   for (int y = 0; y < usadas;) {
-    char *p = reserva(TELA_LINHA_BYTES + 1);
-    usado += tela_texto_linhas(&y, usadas, p, (int)sizeof buffer - usado);
+    char *p = transcricao_reserva(TELA_LINHA_BYTES + 1);
+    transcricao_avanca(tela_texto_linhas(&y, usadas, p, transcricao.tamanho - usado));
   }
 }
 
@@ -369,6 +361,9 @@ __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_sa
 
 }  // namespace
 
+// Off until saida_inicia chooses a transcript.
+Transcricao transcricao = {buffer, (int)sizeof buffer, 0, esvazia, 0};
+
 void saida_terminal(int linhas, int colunas, int linha_com_cr) {
   com_cr = linha_com_cr;
   tela_dimensiona(linhas, colunas);
@@ -379,13 +374,12 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   falhou = ao_falhar;
   quebrada = 0;
   despejada = 0;
-  usado = 0;
   com_cr = 0;
   tela_dimensiona(TELA_LINHAS, TELA_COLUNAS);
   tela_guarda_registro(d == SAIDA_TERMINAL);
   tela_marca_sujas(d == SAIDA_TERMINAL);
   tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal : nullptr);
-  tela_transcreve(d == SAIDA_TEXTO ? buffer : nullptr, (int)sizeof buffer, &usado, esvazia);
+  transcricao = {buffer, (int)sizeof buffer, 0, esvazia, d == SAIDA_TEXTO};
   memset(reescrever, 0, sizeof reescrever);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)

@@ -5,6 +5,7 @@
 
 #include "console/tela_rapida.h"
 #include "console/tela_registro.h"
+#include "console/transcricao.h"
 
 namespace {
 
@@ -189,25 +190,19 @@ inline int texto_guardado(int f, char *destino, int colunas) {
                    : texto_curto(destino, simples_de[f], n);
 }
 
-// The transcript's buffer, where rows scrolling off go as text.
-char *transcricao;
-int transcricao_tamanho, *transcricao_usado;
-void (*transcricao_cheia)();
-
 // The top row, about to scroll off, and its line end onto the transcript.
 inline void transcreve_topo() {
-  if (transcricao_tamanho - *transcricao_usado < TELA_LINHA_BYTES + 1) transcricao_cheia();
-  char *p = transcricao + *transcricao_usado;
+  char *p = transcricao_reserva(TELA_LINHA_BYTES + 1);
   int n = texto_guardado(primeira, p, largura);
   p[n] = '\n';
-  *transcricao_usado += n + 1;
+  transcricao_avanca(n + 1);
 }
 
 // The screen scrolls up one row: the top row leaves (handed to the callback
 // first, or put on the transcript), a blank one comes in at the bottom.
 inline void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
-  if (transcricao && !repetindo) transcreve_topo();
+  if (transcricao.ligada && !repetindo) transcreve_topo();
   LinhaGuardada topo = linha_mostrada(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
   apaga(topo);
@@ -532,13 +527,6 @@ void tela_poe_cursor(int linha, int coluna) {
 
 void tela_ao_rolar(tela_rolagem_fn fn) { ao_rolar = fn; }
 long tela_roladas() { return roladas; }
-
-void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)()) {
-  transcricao = buffer;
-  transcricao_tamanho = tamanho;
-  transcricao_usado = usado;
-  transcricao_cheia = cheia;
-}
 
 void tela_celula(int linha, int coluna, Celula *destino) {
   const LinhaGuardada &l = linha_mostrada(linha);

@@ -65,14 +65,11 @@ void tela_tabulacao();   // to the next tab stop (every 8 columns), never past t
 void tela_poe_cursor(int linha, int coluna);
 
 // Called with the model still intact just before the top row scrolls off.
+// While the transcript is on (transcricao.h), that row then also goes there,
+// as tela_texto_linha gives it and a line end.
 typedef void (*tela_rolagem_fn)();
 void tela_ao_rolar(tela_rolagem_fn fn);
 long tela_roladas();  // rows scrolled off since start
-// The row leaving the top also goes, as tela_texto_linha gives it and a line
-// end, to buffer[*usado] (*usado grows by its length); when fewer than
-// TELA_LINHA_BYTES + 1 of the `tamanho` bytes are free, `cheia` is called
-// first to make room. A null buffer stops it.
-void tela_transcreve(char *buffer, int tamanho, int *usado, void (*cheia)());
 
 // Reading back. Rows and columns here are 0-based.
 void tela_celula(int linha, int coluna, Celula *destino);

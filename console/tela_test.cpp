@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/tela_rapida.h"
+#include "console/transcricao.h"
 
 namespace {
 
@@ -531,17 +532,16 @@ INSTANTIATE_TEST_SUITE_P(Tela, Duplas, ::testing::ValuesIn(casos_duplas()),
 // row is emptied first.
 std::string transcrito;
 char buffer_pequeno[TELA_LINHA_BYTES + 1 + 40];
-int buffer_usado;
 
 void esvazia_pequeno() {
-  transcrito.append(buffer_pequeno, buffer_usado);
-  buffer_usado = 0;
+  transcrito.append(buffer_pequeno, transcricao.usado);
+  transcricao.usado = 0;
 }
 
 TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
   transcrito.clear();
-  buffer_usado = 0;
-  tela_transcreve(buffer_pequeno, (int)sizeof buffer_pequeno, &buffer_usado, esvazia_pequeno);
+  const Transcricao antes = transcricao;
+  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno, 1};
   for (int k = 0; k < 90; k++) {
     poe(std::string(k * 7 % 100, (char)('a' + k % 26)) + "  ");
     if (k % 7 == 3) {
@@ -551,8 +551,8 @@ TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
     if (k % 11 == 5) poe("\xc3\xa9");  // a row kept as cells
     poe("\n");
   }
-  tela_transcreve(nullptr, 0, nullptr, nullptr);
   esvazia_pequeno();
+  transcricao = antes;
   std::string esperado;
   for (const std::string &r : roladas) esperado += r + "\n";
   EXPECT_GT(roladas.size(), 60u);

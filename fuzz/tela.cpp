@@ -42,6 +42,7 @@
 #include "console/largura.h"
 #include "console/saida.h"
 #include "console/tela.h"
+#include "console/transcricao.h"
 #include "fuzz/confere.h"
 #include "tests/pty/utf8.h"
 
@@ -295,7 +296,7 @@ std::string quadro(Leitor e, int com_registro) {
   tela_dimensiona(linhas, colunas);
   tela_guarda_registro(com_registro);
   tela_marca_sujas(1);
-  tela_transcreve(nullptr, 0, nullptr, nullptr);
+  transcricao.ligada = 0;
   tela_ao_rolar(guarda_rolada);
   tela_limpa();
   for (int y = 0; y < linhas; y++) tela_marca_limpa(y);
