@@ -361,8 +361,8 @@ __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_sa
 
 }  // namespace
 
-// Off until saida_inicia chooses a transcript.
-Transcricao transcricao = {buffer, (int)sizeof buffer, 0, esvazia, 0};
+// No transcript until saida_inicia chooses one.
+Transcricao transcricao = {nullptr, (int)sizeof buffer, 0, esvazia};
 
 void saida_terminal(int linhas, int colunas, int linha_com_cr) {
   com_cr = linha_com_cr;
@@ -379,7 +379,7 @@ void saida_inicia(int d, void (*ao_falhar)(int)) {
   tela_guarda_registro(d == SAIDA_TERMINAL);
   tela_marca_sujas(d == SAIDA_TERMINAL);
   tela_ao_rolar(d == SAIDA_TERMINAL ? rola_terminal : nullptr);
-  transcricao = {buffer, (int)sizeof buffer, 0, esvazia, d == SAIDA_TEXTO};
+  transcricao = {d == SAIDA_TEXTO ? buffer : nullptr, (int)sizeof buffer, 0, esvazia};
   memset(reescrever, 0, sizeof reescrever);
   limpar_antes = 0;
   for (int y = 0; y < TELA_MAX_LINHAS; y++)

@@ -202,7 +202,7 @@ inline void transcreve_topo() {
 // first, or put on the transcript), a blank one comes in at the bottom.
 inline void rola() {
   if (ao_rolar && !repetindo) ao_rolar();
-  if (transcricao.ligada && !repetindo) transcreve_topo();
+  if (transcricao.buffer && !repetindo) transcreve_topo();
   LinhaGuardada topo = linha_mostrada(0);
   primeira = primeira + 1 >= altura ? 0 : primeira + 1;
   apaga(topo);

@@ -65,7 +65,7 @@ void tela_tabulacao();   // to the next tab stop (every 8 columns), never past t
 void tela_poe_cursor(int linha, int coluna);
 
 // Called with the model still intact just before the top row scrolls off.
-// While the transcript is on (transcricao.h), that row then also goes there,
+// While there is a transcript (transcricao.h), that row then also goes there,
 // as tela_texto_linha gives it and a line end.
 typedef void (*tela_rolagem_fn)();
 void tela_ao_rolar(tela_rolagem_fn fn);

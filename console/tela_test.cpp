@@ -541,7 +541,7 @@ void esvazia_pequeno() {
 TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
   transcrito.clear();
   const Transcricao antes = transcricao;
-  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno, 1};
+  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
   for (int k = 0; k < 90; k++) {
     poe(std::string(k * 7 % 100, (char)('a' + k % 26)) + "  ");
     if (k % 7 == 3) {

@@ -6,11 +6,10 @@
 #pragma once
 
 struct Transcricao {
-  char *buffer;
+  char *buffer;  // null: no transcript
   int tamanho;
-  int usado;          // bytes gathered in `buffer`
+  int usado;          // bytes gathered (saida's count of all its output, transcript or not)
   void (*esvazia)();  // writes the gathered bytes out; `usado` is 0 after it
-  int ligada;         // rows scrolling off go into the buffer
 };
 
 extern Transcricao transcricao;  // defined in saida.cpp

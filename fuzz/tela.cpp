@@ -296,7 +296,7 @@ std::string quadro(Leitor e, int com_registro) {
   tela_dimensiona(linhas, colunas);
   tela_guarda_registro(com_registro);
   tela_marca_sujas(1);
-  transcricao.ligada = 0;
+  transcricao.buffer = nullptr;
   tela_ao_rolar(guarda_rolada);
   tela_limpa();
   for (int y = 0; y < linhas; y++) tela_marca_limpa(y);
