@@ -479,17 +479,14 @@ int aplica(Linha *l, int acao, const char *bytes, int n) {
       break;
     case ACAO_TROCA: troca(l); break;
     case ACAO_ANTERIOR:
-      if (passeio < entradas) {
+    case ACAO_SEGUINTE: {
+      int k = passeio + (acao == ACAO_ANTERIOR ? 1 : -1);
+      if (k >= 0 && k <= entradas) {
         deixa(l);
-        chega(l, passeio + 1);
+        chega(l, k);
       }
       break;
-    case ACAO_SEGUINTE:
-      if (passeio > 0) {
-        deixa(l);
-        chega(l, passeio - 1);
-      }
-      break;
+    }
     case ACAO_BUSCA: comeca_busca(l); break;
     case ACAO_DESFAZ: desfaz(l); break;
     case ACAO_PREFIXO_X: prefixo_x = 1; break;
