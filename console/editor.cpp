@@ -433,8 +433,8 @@ int na_busca(Linha *l, int acao, const char *bytes, int n, int *efeito) {
       }
       return 1;
     case ACAO_CANCELA:
-      buscando = 0;
-      busca_anterior = busca;
+      achada = 0;  // nothing found is taken: the line goes back as it was
+      termina_busca();
       *l = antes_da_busca;
       return 1;
     case ACAO_REDESENHA: *efeito = EFEITO_REDESENHA; return 1;
