@@ -432,6 +432,7 @@ const CasoBusca kBuscas[] = {
     {"ApagarTudoDevolveALinha", "xy" + CTRL_R + "c\x7f", "xy", 2, "(busca)'': ", EFEITO_SEGUE},
     {"EnterAceitaAAchada", "xy" + CTRL_R + "c|\r", "c|d", 0, "", EFEITO_ENTER},
     {"CtrlGDevolveALinha", "xy" + ESQUERDA + CTRL_R + "c|" + CTRL_G, "xy", 1, "", EFEITO_SEGUE},
+    {"CtrlGNaoMoveOPasseio", "xy" + CTRL_R + "c|" + CTRL_G + CIMA, "a|c", 3, "", EFEITO_SEGUE},
     {"EscapeDevolveALinha", "xy" + CTRL_R + "c|\x1b", "xy", 2, "", EFEITO_SEGUE},
     {"TeclaDeEdicaoTerminaEEdita", CTRL_R + "c|" + DIREITA + "x", "cx|d", 2, "", EFEITO_SEGUE},
     {"CtrlKTerminaEMata", CTRL_R + "|" + CTRL_K, "a", 1, "", EFEITO_SEGUE},
