@@ -15,7 +15,7 @@ Run it again when the Unicode version should change:
 """
 import sys
 
-from ucd import UCD, faixas, versao
+from ucd import UCD, faixas, seguidas, versao
 
 # The names console/grafemas.h gives the classes.
 CLASSES = {
@@ -64,13 +64,7 @@ def main():
     saida.write("// (Debian's unicode-data). Code points whose grapheme cluster class is not\n")
     saida.write("// \"other\": first, last, class.\n")
     saida.write('#define GRAFEMAS_VERSAO_UNICODE "%s"\n' % versao(propriedades))
-    linhas = []
-    for cp in sorted(classe):
-        if linhas and linhas[-1][1] == cp - 1 and linhas[-1][2] == classe[cp]:
-            linhas[-1][1] = cp
-        else:
-            linhas.append([cp, cp, classe[cp]])
-    for a, b, valor in linhas:
+    for a, b, valor in seguidas(classe):
         saida.write("{0x%X, 0x%X, %s},\n" % (a, b, CLASSES[valor]))
 
 

@@ -22,7 +22,7 @@ Run it again when the Unicode version should change:
 """
 import sys
 
-from ucd import UCD, faixas
+from ucd import UCD, faixas, seguidas
 
 
 def main():
@@ -60,22 +60,8 @@ def main():
     saida.write("// Made by ferramentas/gera_larguras.py from the Unicode Character Database\n")
     saida.write("// (Debian's unicode-data). Code points from U+00A0 on that do not take one\n")
     saida.write("// cell: first, last, cells (-1: not printable; -2: shown by its code point).\n")
-    cps = sorted(cp for cp in largura if cp >= 0xA0 and largura[cp] != 1)
-    inicio = anterior = None
-    valor = None
-    linhas = []
-    for cp in cps:
-        w = largura[cp]
-        if inicio is not None and cp == anterior + 1 and w == valor:
-            anterior = cp
-            continue
-        if inicio is not None:
-            linhas.append((inicio, anterior, valor))
-        inicio = anterior = cp
-        valor = w
-    if inicio is not None:
-        linhas.append((inicio, anterior, valor))
-    for a, b, w in linhas:
+    fora_de_um = {cp: w for cp, w in largura.items() if cp >= 0xA0 and w != 1}
+    for a, b, w in seguidas(fora_de_um):
         saida.write("{0x%X, 0x%X, %d},\n" % (a, b, w))
 
 

@@ -24,3 +24,15 @@ def versao(caminho):
     primeira = open(caminho, encoding="utf-8").readline()
     achado = re.search(r"-(\d+\.\d+\.\d+)\.txt", primeira)
     return achado.group(1) if achado else "?"
+
+
+def seguidas(valores):
+    """(first, last, value) for each run of consecutive code points with the
+    same value in `valores`, a dict from code point to value, in order."""
+    linhas = []
+    for cp in sorted(valores):
+        if linhas and linhas[-1][1] == cp - 1 and linhas[-1][2] == valores[cp]:
+            linhas[-1][1] = cp
+        else:
+            linhas.append([cp, cp, valores[cp]])
+    return linhas
