@@ -156,16 +156,15 @@ void posicao(const Vista *l, int n, int *linha, int *coluna) {
 }
 
 void fd_desenha(const Linha *linha, int final) {
-  Vista v = vista(linha, final);
-  const Vista *l = &v;
-  LinhaAvulsa a = {fd, l->texto, l->tamanho, linha_cursor, final, terminal_linha_com_cr(), -1, 0};
+  const Vista v = vista(linha, final);
+  LinhaAvulsa a = {fd, v.texto, v.tamanho, linha_cursor, final, terminal_linha_com_cr(), -1, 0};
   int y, x;
-  posicao(l, l->tamanho, &y, &x);
+  posicao(&v, v.tamanho, &y, &x);
   linha_cursor = 0;
   if (!final) {
     int cy, cx;
-    posicao(l, l->cursor, &cy, &cx);
-    if (cx >= largura_eco && l->cursor < l->tamanho) cy++, cx = 0;
+    posicao(&v, v.cursor, &cy, &cx);
+    if (cx >= largura_eco && v.cursor < v.tamanho) cy++, cx = 0;
     if (cy != y || cx != x) a.sobe = y - cy, a.coluna = cx;
     linha_cursor = cy;
   }
