@@ -140,8 +140,8 @@ void posicao(const Vista *l, int n, int *linha, int *coluna) {
     unidade_em(p + k, n - k, 1, &u);
     k += u.bytes;
     if (u.tabulacao) {
-      if (x < largura_eco)
-        x = (x / 8 + 1) * 8 < largura_eco - 1 ? (x / 8 + 1) * 8 : largura_eco - 1;
+      int parada = (x / 8 + 1) * 8;  // the next tab stop, the last column at most
+      if (x < largura_eco) x = parada < largura_eco - 1 ? parada : largura_eco - 1;
       continue;
     }
     int partes = u.notacao ? u.tamanho_mostra : 1;
