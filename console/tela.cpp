@@ -340,7 +340,7 @@ void tela_limpa() {
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
-  if (registro_guardado && !repetindo) registro_recomeca();
+  if (registro_guardado) registro_recomeca();
 }
 
 int tela_move(int coluna, int linha) {
