@@ -328,9 +328,6 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   }
 }
 
-// How escreve waits and what it lets in: see terminal_escreve and the two after it.
-enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
-
 // Signals that came while the output was written, with p[*feitos, n) still
 // to write. A fatal one: where the output can be cut between lines (not a
 // terminal) its rest goes out first, within a moment, so that the output
@@ -350,31 +347,20 @@ void trata_na_escrita(int fd, const char *p, int n, int *feitos) {
   trata_sinais(0);
 }
 
-// The one loop that writes all of p[0, n) to `fd`.
-int escreve(int fd, const char *p, int n, int modo) {
+// The one loop that writes all of p[0, n) to `fd`: for the program's output
+// (`saida` 1, see terminal_escreve) or waiting only (0, terminal_escreve_tudo).
+int escreve(int fd, const char *p, int n, int saida) {
   int feitos = 0;
-  int saida = modo == ESCRITA_SAIDA;
   if (saida) escrevendo++;
   while (feitos < n) {
-    int resta = n - feitos;
-    if (modo == ESCRITA_SEM_ESPERAR) {
-      struct pollfd q = {fd, POLLOUT, 0};
-      if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) break;
-      // No more than a pipe takes whole once it says it has room.
-      if (resta > 4096) resta = 4096;
-    }
     // A signal ends a write that waits (on a pipe's or a terminal's reader):
     // none is blocked, and none restarts the call.
-    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    ssize_t w = write(fd, p + feitos, (size_t)(n - feitos));
     int erro = errno;
     if (w > 0) {
       feitos += (int)w;
       if (saida) trata_na_escrita(fd, p, n, &feitos);
       continue;
-    }
-    if (modo == ESCRITA_SEM_ESPERAR) {
-      if (w < 0 && erro == EINTR) continue;
-      break;
     }
     if (w == 0) {
       feitos = -EIO;  // a write that takes nothing would be retried for ever
@@ -602,14 +588,13 @@ int terminal_le(int fd, unsigned char *destino, int n) {
   }
 }
 
-int terminal_escreve(int fd, const char *p, int n) { return escreve(fd, p, n, ESCRITA_SAIDA); }
+int terminal_escreve(int fd, const char *p, int n) { return escreve(fd, p, n, 1); }
 
-int terminal_escreve_tudo(int fd, const char *p, int n) {
-  return escreve(fd, p, n, ESCRITA_ESPERA);
-}
+int terminal_escreve_tudo(int fd, const char *p, int n) { return escreve(fd, p, n, 0); }
 
+// The bounded write of the way out with no time to wait at all.
 int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
-  return escreve(fd, p, n, ESCRITA_SEM_ESPERAR);
+  return escreve_ate(fd, p, n, agora_ms());
 }
 
 int terminal_escreve_na_saida(int fd, const char *p, int n) {
