@@ -183,12 +183,16 @@ void para(int sinal, int grupo) {
   sigaction(sinal, &antes, nullptr);
 }
 
+// Sends one of the stop's and resume's sequences, when there are any.
+void envia_sequencia(const char *seq) {
+  if (fd_sequencias >= 0) terminal_escreve_sem_esperar(fd_sequencias, seq, (int)strlen(seq));
+}
+
 void suspende() {
   parar = 0;
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
   int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
-  if (primeiro_plano && fd_sequencias >= 0)
-    terminal_escreve_sem_esperar(fd_sequencias, seq_parar, (int)strlen(seq_parar));
+  if (primeiro_plano) envia_sequencia(seq_parar);
   if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
     modo_posto = -1;
   para(SIGTSTP, 0);
@@ -214,8 +218,8 @@ int trata_sinais(int pode_redesenhar) {
         // Not inside a write cut by the stop: its rest goes first.
         if (escrevendo)
           voltar_pendente = 1;
-        else if (fd_sequencias >= 0)
-          terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
+        else
+          envia_sequencia(seq_voltar);
         aplica();
         redesenhar_tudo = 1;
       }
@@ -383,8 +387,7 @@ int escreve(int fd, const char *p, int n, int saida) {
   }
   if (saida && --escrevendo == 0 && voltar_pendente) {
     voltar_pendente = 0;
-    if (fd_sequencias >= 0)
-      terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
+    envia_sequencia(seq_voltar);
   }
   return feitos;
 }
