@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,7 +17,6 @@ int teclado = TECLADO_NENHUM;
 int fd_teclas = -1;  // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
 int fd_eco = -1;
 int saida_tty;
-int saida_arquivo;  // standard output is a regular file: a write to it never waits for a reader
 
 struct termios original;  // of fd_teclas, as found; written once
 struct termios modos[3];
@@ -453,8 +451,6 @@ int terminal_inicia() {
   redesenhar_tudo = redesenhar_tamanho = 0;
   escrevendo = voltar_pendente = saida_cortada = 0;
   saida_tty = isatty(1);
-  struct stat st;
-  saida_arquivo = fstat(1, &st) == 0 && S_ISREG(st.st_mode);
   if (isatty(0) && tcgetattr(0, &original) == 0) {
     teclado = TECLADO_ENTRADA;
     fd_teclas = 0;
