@@ -30,7 +30,6 @@ int sem_controle;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
 sigset_t tratados;  // the signals this program handles: never blocked, so that they end any wait
-int sighup_ignorado;
 
 // A pipe each handler writes a byte to after setting its flag, which every
 // wait also waits on: a signal that comes after the flags were looked at and
@@ -422,7 +421,7 @@ int desligado(int fd, int erro) {
   struct termios t;
   if (fd != fd_teclas || fd < 0) return 0;
   if (erro == EIO || tcgetattr(fd, &t) != 0) {
-    if (!sighup_ignorado) morrer(SIGHUP, 0);
+    if (sigismember(&tratados, SIGHUP)) morrer(SIGHUP, 0);  // not ignored at start
     return 1;
   }
   return 0;
@@ -489,7 +488,6 @@ int terminal_inicia() {
   sigemptyset(&tratados);
   for (int sinal : fatais)
     if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&tratados, sinal);
-  sighup_ignorado = !sigismember(&tratados, SIGHUP);
   if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&tratados, SIGTSTP);
   instala(SIGCONT, ao_continuar);
   sigaddset(&tratados, SIGCONT);
