@@ -124,6 +124,9 @@ int em_primeiro_plano(int fd) {
   return grupo == getpgrp() || (grupo < 0 && errno == ENOTTY);
 }
 
+// 1 unless the keyboard's terminal has another group in front.
+int teclado_na_frente() { return fd_teclas < 0 || em_primeiro_plano(fd_teclas); }
+
 // No process of the group has a parent in another group of the same session,
 // so no shell can resume it after a stop: the kernel discards stops sent by the
 // terminal then. Judged by this process's own parent.
@@ -188,9 +191,9 @@ void envia_sequencia(const char *seq) {
 void suspende() {
   parar = 0;
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
-  int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
-  if (primeiro_plano) envia_sequencia(seq_parar);
-  if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
+  int na_frente = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
+  if (na_frente) envia_sequencia(seq_parar);
+  if (na_frente && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
     modo_posto = -1;
   para(SIGTSTP, 0);
 }
@@ -210,7 +213,7 @@ int trata_sinais(int pode_redesenhar) {
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
       // The shell gives the terminal back, or not (bg), before it continues
       // the job: the one time the foreground is looked at again.
-      primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+      primeiro_plano = teclado_na_frente();
       if (fd_teclas >= 0 && primeiro_plano) {
         // Not inside a write cut by the stop: its rest goes first.
         if (escrevendo)
@@ -496,7 +499,7 @@ int terminal_inicia() {
   // Everything this program handles gets through, whatever the mask found
   // at start: the flags are looked at before every wait and the pipe ends it.
   sigprocmask(SIG_UNBLOCK, &tratados, nullptr);
-  primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+  primeiro_plano = teclado_na_frente();
 
   if (fd_teclas >= 0) {
     monta_modos();
@@ -544,7 +547,7 @@ void terminal_modo(int modo) {
   aplica();
 }
 
-int terminal_em_primeiro_plano() { return fd_teclas < 0 || em_primeiro_plano(fd_teclas); }
+int terminal_em_primeiro_plano() { return teclado_na_frente(); }
 
 void terminal_restaura() {
   if (fd_teclas < 0 || modo_posto == -1 || !em_primeiro_plano(fd_teclas)) return;
