@@ -39,6 +39,14 @@ void cadeia(Destino *d, const char *texto, int n) {
   destino_texto(d, "\"");
 }
 
+// A number, or null where there is none (a negative `n`).
+void numero_ou_nulo(Destino *d, int n) {
+  if (n >= 0)
+    destino_numero(d, n);
+  else
+    destino_texto(d, "null");
+}
+
 void chave(Destino *d, const char *nome) {
   destino_texto(d, ",\"");
   destino_texto(d, nome);
@@ -79,19 +87,13 @@ void json_sentenca(const Documento *d, const Resposta *r) {
   chave(o, "aceita");
   destino_texto(o, r->aceita ? "true" : "false");
   chave(o, "erro");
-  if (r->erro >= 0)
-    destino_numero(o, r->erro);
-  else
-    destino_texto(o, "null");
+  numero_ou_nulo(o, r->erro);
   chave(o, "mensagem");
   const char *mensagem = r->aviso ? r->aviso : r->mensagem;
   cadeia(o, mensagem, (int)strlen(mensagem));
   if (d->posicao) {
     chave(o, "lugar");
-    if (r->lugar >= 0)
-      destino_numero(o, r->lugar);
-    else
-      destino_texto(o, "null");
+    numero_ou_nulo(o, r->lugar);
   }
   chave(o, "fatores");
   if (r->fatores)
