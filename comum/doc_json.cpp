@@ -53,13 +53,16 @@ void chave(Destino *d, const char *nome) {
   destino_texto(d, "\":");
 }
 
+// A one-letter string of an array, after a comma unless it is the first.
+void letra(Destino *d, char valor, int primeira) {
+  char e[5] = {',', '"', valor, '"', 0};
+  destino_texto(d, primeira ? e + 1 : e);
+}
+
 // An array of one-letter strings.
 void letras(Destino *d, const char *valores, int n) {
   destino_texto(d, "[");
-  for (int k = 0; k < n; k++) {
-    char e[5] = {',', '"', valores[k], '"', 0};
-    destino_texto(d, k == 0 ? e + 1 : e);
-  }
+  for (int k = 0; k < n; k++) letra(d, valores[k], k == 0);
   destino_texto(d, "]");
 }
 
@@ -71,8 +74,7 @@ int32_t valores_da_coluna(Destino *d, const Resposta *r, const Quadro *q, int co
     char valores[LEITURA_SIMBOLOS], celulas[LEITURA_SIMBOLOS];
     linha_do_quadro(r, q, linha, valores, celulas);
     verdadeiras += celulas[coluna] == 'V';
-    char e[5] = {',', '"', celulas[coluna], '"', 0};
-    destino_texto(d, linha == 0 ? e + 1 : e);
+    letra(d, celulas[coluna], linha == 0);
   }
   destino_texto(d, "]");
   return verdadeiras;
