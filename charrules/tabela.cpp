@@ -66,7 +66,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
   escreve("%s", vetfatores);  // each factor with "%c", in list order
 
   if (itens > TABELA_FATORES) {
-    escreve("\nTabela grande demais para exibir: no maximo %i fatores", TABELA_FATORES);
+    escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
     return;
   }
 

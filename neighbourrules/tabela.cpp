@@ -236,7 +236,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     desenha_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
-      escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
+      escreve(TEXTO_GRANDE, GRADE_COLUNAS);
       if (!espera_no_fim) break;
       int virada = vira_pagina();
       if (virada == PAGINA_DE_NOVO) {
