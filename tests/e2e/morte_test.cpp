@@ -243,17 +243,21 @@ TEST(TerminalQueNaoLeMais, DesligaAColagemQuandoVoltaALer) {
   t.antes_do_exec(sem_core);
   ASSERT_TRUE(t.inicia({programa(p.nome)}));
   ASSERT_TRUE(espera_modo(t, Modo::linha));
-  auto no_modo = [&](Modo m) { return esperas::no_modo(t, m); };
   const std::string tabela = "A&B&C&D&E&F&G&H&I&J\r";
-  // Tables, each after the key of the one before, until one waits on its write.
+  // Tables, each after the key of the one before, until a write waits: the
+  // table's own, or what the key lets out (how much the terminal holds at a
+  // given moment depends on how soon the kernel moves it along).
   bool cheio = false;
+  auto espera_cheio_ou = [&](Modo m) {
+    return espera_sem_ler(
+        [&] { return (cheio = bloqueado_escrevendo(t.pid())) || esperas::no_modo(t, m); });
+  };
   for (int k = 0; k < 8 && !cheio; k++) {
     t.envia(tabela);
-    ASSERT_TRUE(espera_sem_ler(
-        [&] { return (cheio = bloqueado_escrevendo(t.pid())) || no_modo(Modo::tecla); }));
+    ASSERT_TRUE(espera_cheio_ou(Modo::tecla)) << "table " << k << ": no key wait";
     if (cheio) break;
     t.envia("x");
-    ASSERT_TRUE(espera_sem_ler([&] { return no_modo(Modo::linha); }));
+    ASSERT_TRUE(espera_cheio_ou(Modo::linha)) << "table " << k << ": no line read after the key";
   }
   ASSERT_TRUE(cheio) << "the tables do not fill what the terminal holds";
   ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
