@@ -303,23 +303,6 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, SinalNoFim, testing::ValuesIn(desenhos()), 
 
 // ---- a transcript into a slow pipe
 
-std::string tabelas_de(const Programa &p, int quantas) {
-  std::string s;
-  for (int k = 0; k < quantas; k++)
-    s += p.desenho_a ? "A&B&C&D&E&F&G&H&I&J\n" : "a&b&c&d&e&f&g&h&i\n";
-  return s + "fim\n";
-}
-
-// The transcript `entrada` gives when nothing gets in the way.
-std::string transcrito_de(const Programa &p, const std::string &entrada) {
-  Arquivo in, out;
-  { std::ofstream(in.nome, std::ios::binary) << entrada; }
-  TerminalTeste t;
-  if (!t.inicia({programa(p.nome)}, in.nome, out.nome)) return "(not started)";
-  if (!esperas::termina(t, Fim::status(0), nullptr)) return "(did not end well)";
-  return out.conteudo();
-}
-
 // Runs `p` on `entrada` into a pipe read slowly: `leituras` reads of a page,
 // each once the program waits on its write; then SIGTERM, which comes inside
 // a write, and everything is read. What was read must end on a whole line and
