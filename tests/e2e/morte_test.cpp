@@ -5,7 +5,6 @@
 // is not cut mid-line nor spliced; bracketed paste is turned off and the
 // terminal given back. And the ways in that must not spin or draw: a terminal
 // that is not the controlling one, a start in the background.
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -81,16 +80,6 @@ struct SaidaDoTerminal {
   void para() { tcflow(fd, TCOOFF); }
   void solta() { tcflow(fd, TCOON); }
 };
-
-// A wait for a state of the program that must not read the terminal meanwhile
-// (what the program wrote stays unread).
-bool espera_sem_ler(const std::function<bool()> &pronto) {
-  for (int k = 0; k < kPrazo / 5; k++) {
-    if (pronto()) return true;
-    poll(nullptr, 0, 5);
-  }
-  return pronto();
-}
 
 void sem_core() {
   struct rlimit r = {0, 0};

@@ -36,6 +36,7 @@ namespace robustez {
 using esperas::apos;
 using esperas::Cursor;
 using esperas::espera_modo;
+using esperas::espera_sem_ler;
 using esperas::espera_tela;
 using esperas::espera_tela_com_cursor;
 using esperas::Fim;

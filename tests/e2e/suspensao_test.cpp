@@ -9,7 +9,6 @@
 //   nothing;
 // - a signal whose handler does not restart reads (SIGCONT, sent while the
 //   program runs) interrupts the line read or the key wait: the wait goes on.
-#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <string>
@@ -315,12 +314,8 @@ TEST_P(TabelaNaoLida, CtrlZNaoPerdeLinhas) {
   const size_t inicio = t.bruto().size();
   t.envia("A&B&C&D&E&F&G&H&I&J\r");
   // The answer written, not read: the program reaches its key wait.
-  bool na_tecla = false;
-  for (int k = 0; k < kPrazo / 5 && !na_tecla; k++) {
-    na_tecla = esperas::no_modo(t, Modo::tecla);
-    if (!na_tecla) poll(nullptr, 0, 5);
-  }
-  ASSERT_TRUE(na_tecla) << "no key wait after the table";
+  ASSERT_TRUE(espera_sem_ler([&] { return esperas::no_modo(t, Modo::tecla); }))
+      << "no key wait after the table";
   t.envia("\x1a");
   ASSERT_TRUE(t.espera(
       [&] {
