@@ -48,6 +48,19 @@ std::string nome_param(const testing::TestParamInfo<Param> &i) {
 // The row the cursor is on, as the shell's prompt "$ " leaves it.
 bool shell_pronto(const TerminalTeste &t) { return t.linha(t.cursor_linha()) == "$"; }
 
+// `prog` stopped, and the shell has seen it (it says so before its prompt): a
+// `bg` or `fg` before that finds no stopped job.
+testing::AssertionResult parado_no_shell(TerminalTeste &t, pid_t prog) {
+  if (t.espera(
+          [&] {
+            return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+                   shell_pronto(t);
+          },
+          kPrazo))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "not stopped; screen:\n" << t.tela_texto();
+}
+
 struct Shell {
   const char *nome;
   std::vector<std::string> argv;
@@ -191,16 +204,7 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
     ASSERT_TRUE(vai_a_espera_tecla(t, p));
   }
   t.envia("\x1a");
-  // Stopped, and the shell has seen it (it says so before its prompt): a `bg`
-  // before that finds no stopped job.
-  ASSERT_TRUE(t.espera(
-      [&] {
-        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
-               shell_pronto(t);
-      },
-      kPrazo))
-      << "not stopped; screen:\n"
-      << t.tela_texto();
+  ASSERT_TRUE(parado_no_shell(t, prog));
   t.envia("bg\n");
   // Stopped again at its read, and bash has reaped that stop: before it has,
   // its `kill` sends no SIGCONT (the job is running, as far as it knows), and
@@ -317,14 +321,7 @@ TEST_P(TabelaNaoLida, CtrlZNaoPerdeLinhas) {
   ASSERT_TRUE(espera_sem_ler([&] { return esperas::no_modo(t, Modo::tecla); }))
       << "no key wait after the table";
   t.envia("\x1a");
-  ASSERT_TRUE(t.espera(
-      [&] {
-        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
-               shell_pronto(t);
-      },
-      kPrazo))
-      << "not stopped; screen:\n"
-      << t.tela_texto();
+  ASSERT_TRUE(parado_no_shell(t, prog));
   t.envia("fg\n");
   ASSERT_TRUE(t.espera([&] { return esperas::no_modo(t, Modo::tecla); }, kPrazo));
   ASSERT_TRUE(t.espera_texto("FFFFFFFFFF"));
