@@ -92,20 +92,30 @@ std::string nome_param_destino(const testing::TestParamInfo<ParamDestino> &i) {
   return std::get<0>(i.param).nome + "_" + nome_destino(std::get<1>(i.param));
 }
 
+// A program of each design whose standard output is `d`, in the test terminal.
+class ComSaida : public testing::TestWithParam<ParamDestino> {
+ protected:
+  const Programa &p = std::get<0>(GetParam());
+  const Destino d = std::get<1>(GetParam());
+  Saida s{d};
+  TerminalTeste t;
+  // Starts it with standard input `entrada` (the terminal when empty).
+  bool inicia(const std::string &entrada) {
+    if (!t.inicia({programa(p.nome)}, entrada, s.nome())) return false;
+    s.iniciado();
+    return true;
+  }
+};
+
 // ---- input that is always ready
 
 // Input that never ends and never waits (a line that never ends, shown as it
 // comes): SIGTERM ends the program by SIGTERM within a moment whatever the
 // output is, also a file, whose writes never wait either.
-class EntradaSemprePronta : public testing::TestWithParam<ParamDestino> {};
+class EntradaSemprePronta : public ComSaida {};
 
 TEST_P(EntradaSemprePronta, SigtermEncerra) {
-  const Programa &p = std::get<0>(GetParam());
-  const Destino d = std::get<1>(GetParam());
-  Saida s(d);
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa(p.nome)}, "/dev/zero", s.nome()));
-  s.iniciado();
+  ASSERT_TRUE(inicia("/dev/zero"));
   // Until it has written a good deal.
   ASSERT_TRUE(t.espera(
       [&] {
@@ -191,16 +201,11 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, TeclaDeSinal,
 // to a file or a pipe. SIGTERM ends it all the same; bracketed paste is turned
 // off when the terminal reads again a moment later (it is sent first, with a
 // short wait), and the terminal is given back.
-class TerminalQueNaoLe : public testing::TestWithParam<ParamDestino> {};
+class TerminalQueNaoLe : public ComSaida {};
 
 TEST_P(TerminalQueNaoLe, SigtermEncerraEDesligaAColagem) {
-  const Programa &p = std::get<0>(GetParam());
-  const Destino d = std::get<1>(GetParam());
-  Saida s(d);
-  TerminalTeste t;
   t.antes_do_exec(sem_core);
-  ASSERT_TRUE(t.inicia({programa(p.nome)}, "", s.nome()));
-  s.iniciado();
+  ASSERT_TRUE(inicia(""));
   ASSERT_TRUE(espera_modo(t, Modo::linha));
   SaidaDoTerminal saida(t);
   saida.para();
