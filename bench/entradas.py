@@ -30,42 +30,36 @@ def letras(rnd, k, maiusculas):
     return rnd.sample(alfabeto, k)
 
 
-def sentenca_a(rnd, k):
-    """A sentence accepted by the character rules over exactly k factors."""
-    fat = letras(rnd, k, True)
-    ops = ["&", "|", "->", "<->"]
-    partes, aberto = [], 0
-    for n, f in enumerate(fat + [rnd.choice(fat) for _ in range(rnd.randint(0, 2))]):
-        if n > 0:
-            partes.append(rnd.choice(ops))
-        if rnd.random() < 0.25:
-            partes.append("(")  # followed by a factor, as the rules ask
-            aberto += 1
-        partes.append(f + "'" * (rnd.random() < 0.2))
-        if aberto and rnd.random() < 0.4:
-            partes.append(")" + "'" * (rnd.random() < 0.2))
-            aberto -= 1
-    partes.append(")" * aberto)
-    return "".join(partes)
-
-
-def sentenca_b(rnd, k):
-    """A sentence accepted by the neighbour rules over exactly k factors."""
-    fat = letras(rnd, k, False)
-    ops = ["&", "|", ">", "="]
+def sentenca(rnd, k, maiusculas, ops, nega, varios_parenteses):
+    """A sentence over exactly k factors, accepted by the rules whose operators
+    are `ops` and negation `nega` (the neighbour rules let several "(" open
+    before one factor; the character rules one)."""
+    fat = letras(rnd, k, maiusculas)
     partes, aberto = [], 0
     for n, f in enumerate(fat + [rnd.choice(fat) for _ in range(rnd.randint(0, 2))]):
         if n > 0:
             partes.append(rnd.choice(ops))
         while rnd.random() < 0.25:
-            partes.append("(")
+            partes.append("(")  # followed by a factor, as the rules ask
             aberto += 1
-        partes.append(f + "!" * (rnd.random() < 0.2))
+            if not varios_parenteses:
+                break
+        partes.append(f + nega * (rnd.random() < 0.2))
         if aberto and rnd.random() < 0.4:
-            partes.append(")" + "!" * (rnd.random() < 0.2))
+            partes.append(")" + nega * (rnd.random() < 0.2))
             aberto -= 1
     partes.append(")" * aberto)
     return "".join(partes)
+
+
+def sentenca_a(rnd, k):
+    """A sentence accepted by the character rules over exactly k factors."""
+    return sentenca(rnd, k, True, ["&", "|", "->", "<->"], "'", False)
+
+
+def sentenca_b(rnd, k):
+    """A sentence accepted by the neighbour rules over exactly k factors."""
+    return sentenca(rnd, k, False, ["&", "|", ">", "="], "!", True)
 
 
 def muda(rnd, s, simbolos):

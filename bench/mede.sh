@@ -29,7 +29,9 @@ fi
 build=$(cd "$build" && pwd)
 runs=${RUNS:-7}
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+disco=$(mktemp -d -p "$build")
+shm=$(mktemp -d -p /dev/shm)
+trap 'rm -rf "$tmp" "$disco" "$shm"' EXIT
 
 # The scripted sessions: each program against dd bs=64k copying that program's
 # own output to the same place, in a folder on disk and in /dev/shm, from inputs
@@ -50,9 +52,6 @@ fila=(
   "verumb b_longas 59-char_sentences_2_factors"
   "verumb b_curtas 1-char_sentences"
 )
-disco=$(mktemp -d -p "$build")
-shm=$(mktemp -d -p /dev/shm)
-trap 'rm -rf "$tmp" "$disco" "$shm"' EXIT
 echo "scripted sessions (prog < in > file) against dd bs=64k of the same bytes to the same place;"
 echo "medians of $runs runs, A and B in turn; ratio = median of the pair-by-pair ratios:"
 printf '  %-7s %-28s %-5s %9s  %s\n' program input where "out MB" "wall s: prog dd ratio  cpu s: prog dd ratio"
@@ -75,11 +74,15 @@ done
 echo "terminal:"
 python3 "$raiz/bench/mede_terminal.py" "$build" "$tmp"
 
+# Each program with its longest input, for the heap and the peak memory;
+# `sessao N INPUT` writes the session of INPUT's first N sentences.
+sessoes=(verum4l:a_mistas verum1:a_mistas verum4:a_palavras verumb:b_mistas)
+sessao() { { head -"$1" "$tmp/$2.in"; echo fim; } > "$tmp/sessao.in"; }
 echo "heap allocations (valgrind), a 20- and a 20,000-sentence session of each program:"
-for par in verum4l:a_mistas verum1:a_mistas verum4:a_palavras verumb:b_mistas; do
+for par in "${sessoes[@]}"; do
   prog=${par%%:*} entrada=${par#*:}
   for n in 20 20000; do
-    { head -"$n" "$tmp/$entrada.in"; echo fim; } > "$tmp/sessao.in"
+    sessao "$n" "$entrada"
     printf '  %-7s %5s sentences: %s\n' "$prog" "$n" \
       "$(valgrind "$build/$prog" < "$tmp/sessao.in" 2>&1 >/dev/null | grep -o 'total heap usage: .*')"
   done
@@ -94,9 +97,9 @@ pico() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 echo "peak memory (KiB) of each program: a session of 20 sentences and one of 100,000, against"
 echo "a minimal C++ program (the ratio is the long session's):"
 minimo=$(pico "$tmp/minimo")
-for par in verum4l:a_mistas verum1:a_mistas verum4:a_palavras verumb:b_mistas; do
+for par in "${sessoes[@]}"; do
   prog=${par%%:*} entrada=${par#*:}
-  { head -20 "$tmp/$entrada.in"; echo fim; } > "$tmp/sessao.in"
+  sessao 20 "$entrada"
   pico_curta=$(pico "$build/$prog" < "$tmp/sessao.in")
   pico_prog=$(pico "$build/$prog" < "$tmp/$entrada.in")
   printf '  %-7s %s and %s against %s: %s\n' "$prog" "$pico_curta" "$pico_prog" "$minimo" \

@@ -71,20 +71,11 @@ namespace {
 // Where the reading of a sentence the rules accept fails: the character with no
 // part in a formula, the symbol the formula cannot take, or the end.
 TEST(LeituraA, LugarOndeALeituraFalha) {
-  const struct {
-    const char *sentenca;
-    int falha;
-  } casos[] = {
+  const std::vector<CasoFalha> casos = {
       {"A)&(B", 1}, {"A>B", 1}, {"A-&B", 1}, {"A<12B", 1},  {" A", 0},   {"A&B ", 3},
       {"'&A", 0},   {"'", 0},   {"", 0},     {"(A)&B)", 5}, {"A&B", -1},
   };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
-    std::string lista = lista_de(c.sentenca, 'A', 'Z');
-    Leitura leitura;
-    leituraexp(c.sentenca, lista.c_str(), &leitura);
-    EXPECT_EQ(leitura.falha, c.falha);
-  }
+  confere_falhas(casos, leituraexp, 'A', 'Z');
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/leitura.h"
+#include "comum/celulas.h"
 #include "comum/lugar.h"
 #include "comum/potencia.h"
 #include "comum/subformulas.h"
@@ -15,18 +16,7 @@ namespace {
 
 // The cells of eight grid columns for each value of a byte: cell k is V when
 // bit k of the value is 0, F when it is 1.
-struct Oito {
-  char celulas[256][8];
-};
-
-constexpr Oito faz_oito() {
-  Oito o{};
-  for (int v = 0; v < 256; v++)
-    for (int k = 0; k < 8; k++) o.celulas[v][k] = (v >> k) & 1 ? 'F' : 'V';
-  return o;
-}
-
-constexpr Oito oito = faz_oito();
+constexpr CelulasVF<8, false> oito;
 
 }  // namespace
 
@@ -76,7 +66,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
   escreve("%s", vetfatores);  // each factor with "%c", in list order
 
   if (itens > TABELA_FATORES) {
-    escreve("\nTabela grande demais para exibir: no maximo %i fatores", TABELA_FATORES);
+    escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
     return;
   }
 

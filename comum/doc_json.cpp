@@ -39,19 +39,30 @@ void cadeia(Destino *d, const char *texto, int n) {
   destino_texto(d, "\"");
 }
 
+// A number, or null where there is none (a negative `n`).
+void numero_ou_nulo(Destino *d, int n) {
+  if (n >= 0)
+    destino_numero(d, n);
+  else
+    destino_texto(d, "null");
+}
+
 void chave(Destino *d, const char *nome) {
   destino_texto(d, ",\"");
   destino_texto(d, nome);
   destino_texto(d, "\":");
 }
 
+// A one-letter string of an array, after a comma unless it is the first.
+void letra(Destino *d, char valor, int primeira) {
+  char e[5] = {',', '"', valor, '"', 0};
+  destino_texto(d, primeira ? e + 1 : e);
+}
+
 // An array of one-letter strings.
 void letras(Destino *d, const char *valores, int n) {
   destino_texto(d, "[");
-  for (int k = 0; k < n; k++) {
-    char e[5] = {',', '"', valores[k], '"', 0};
-    destino_texto(d, k == 0 ? e + 1 : e);
-  }
+  for (int k = 0; k < n; k++) letra(d, valores[k], k == 0);
   destino_texto(d, "]");
 }
 
@@ -63,8 +74,7 @@ int32_t valores_da_coluna(Destino *d, const Resposta *r, const Quadro *q, int co
     char valores[LEITURA_SIMBOLOS], celulas[LEITURA_SIMBOLOS];
     linha_do_quadro(r, q, linha, valores, celulas);
     verdadeiras += celulas[coluna] == 'V';
-    char e[5] = {',', '"', celulas[coluna], '"', 0};
-    destino_texto(d, linha == 0 ? e + 1 : e);
+    letra(d, celulas[coluna], linha == 0);
   }
   destino_texto(d, "]");
   return verdadeiras;
@@ -79,19 +89,13 @@ void json_sentenca(const Documento *d, const Resposta *r) {
   chave(o, "aceita");
   destino_texto(o, r->aceita ? "true" : "false");
   chave(o, "erro");
-  if (r->erro >= 0)
-    destino_numero(o, r->erro);
-  else
-    destino_texto(o, "null");
+  numero_ou_nulo(o, r->erro);
   chave(o, "mensagem");
   const char *mensagem = r->aviso ? r->aviso : r->mensagem;
   cadeia(o, mensagem, (int)strlen(mensagem));
   if (d->posicao) {
     chave(o, "lugar");
-    if (r->lugar >= 0)
-      destino_numero(o, r->lugar);
-    else
-      destino_texto(o, "null");
+    numero_ou_nulo(o, r->lugar);
   }
   chave(o, "fatores");
   if (r->fatores)

@@ -72,6 +72,14 @@ void texto(Destino *d, const char *t) {
   }
 }
 
+// With -p, the place of the error (or of the reading's failure) after a text.
+void lugar(const Documento *d, const Resposta *r) {
+  if (!d->posicao || r->lugar < 0) return;
+  destino_texto(d->destino, " (lugar ");
+  destino_numero(d->destino, r->lugar);
+  destino_texto(d->destino, ")");
+}
+
 }  // namespace
 
 void markdown_sentenca(const Documento *d, const Resposta *r) {
@@ -79,19 +87,11 @@ void markdown_sentenca(const Documento *d, const Resposta *r) {
   codigo(o, r->sentenca, (int)strlen(r->sentenca), 0);
   destino_texto(o, " ");
   texto(o, r->mensagem);
-  if (d->posicao && r->lugar >= 0 && !r->aceita) {
-    destino_texto(o, " (lugar ");
-    destino_numero(o, r->lugar);
-    destino_texto(o, ")");
-  }
+  if (!r->aceita) lugar(d, r);
   destino_texto(o, "\n\n");
   if (r->aviso) {
     texto(o, r->aviso);
-    if (d->posicao && r->lugar >= 0) {
-      destino_texto(o, " (lugar ");
-      destino_numero(o, r->lugar);
-      destino_texto(o, ")");
-    }
+    lugar(d, r);
     destino_texto(o, "\n\n");
   }
   if (!r->leitura) return;

@@ -76,10 +76,10 @@ int filtro_le(Filtro *f, int palavras, char *destino, int tamanho) {
 }
 
 void marca_cortada(char *texto) {
-  int k = (int)strlen(texto) - 3;
+  int k = (int)strlen(texto) - (int)(sizeof TEXTO_RETICENCIAS - 1);
   if (k < 0) k = 0;
   while (k > 0 && ((unsigned char)texto[k] & 0xC0) == 0x80) k--;  // not inside a character
-  memcpy(texto + k, "...", 4);
+  memcpy(texto + k, TEXTO_RETICENCIAS, sizeof TEXTO_RETICENCIAS);
 }
 
 void resposta_aceita(Resposta *r, int fatores, int limite, int lida, const Leitura *leitura,

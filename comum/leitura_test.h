@@ -94,6 +94,26 @@ inline void confere_leituras(const std::vector<CasoLeitura> &casos,
   }
 }
 
+// One sentence the rules accept and the place where its reading fails (-1
+// when it reads).
+struct CasoFalha {
+  const char *sentenca;
+  int falha;
+};
+
+// Reads each case with the design's reader `le`, over the list of its letters
+// from `de` to `ate`: the place where the reading fails.
+inline void confere_falhas(const std::vector<CasoFalha> &casos,
+                           int (*le)(const char *, const char *, Leitura *), char de, char ate) {
+  for (const CasoFalha &c : casos) {
+    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
+    std::string lista = lista_de(c.sentenca, de, ate);
+    Leitura leitura;
+    le(c.sentenca, lista.c_str(), &leitura);
+    EXPECT_EQ(leitura.falha, c.falha);
+  }
+}
+
 // Symbols of `notacao`, the notation of the shared reading's tests, one byte a
 // symbol: letter x is factor x - 'a', then ! & | > = ( ); then the end.
 inline void simbolos(const std::string &notacao, Simbolo *s) {

@@ -74,8 +74,10 @@ int recusa(const Identidade *p, const char *argumento, const char *motivo) {
   return 2;
 }
 
-// The format named `nome`, for -f; a usage error for an unknown one.
-int formato(const Identidade *p, const char *nome, Opcoes *opcoes) {
+// The format named `nome` for -f in the argument `argumento`; a usage error
+// for a missing one (`nome` null) or an unknown one.
+int formato(const Identidade *p, const char *argumento, const char *nome, Opcoes *opcoes) {
+  if (!nome) return recusa(p, argumento, "falta o formato");
   opcoes->formato = formato_de(nome);
   if (opcoes->formato != FORMATO_NENHUM) return -1;
   return recusa(p, nome, "formato desconhecido");
@@ -104,8 +106,7 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
         opcoes->classifica = 1;
       else if (strncmp(a, "--formato=", 10) == 0 || strcmp(a, "--formato") == 0) {
         const char *nome = a[9] == '=' ? a + 10 : k + 1 < argc ? argv[++k] : nullptr;
-        if (!nome) return recusa(programa, a, "falta o formato");
-        int status = formato(programa, nome, opcoes);
+        int status = formato(programa, a, nome, opcoes);
         if (status >= 0) return status;
       } else if (strcmp(a, "--help") == 0)
         return ajuda(programa), escrito(programa);
@@ -117,8 +118,7 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
       for (const char *c = a + 1; *c; c++) {
         if (*c == 'f') {  // the rest of the word, or the next word, is the format
           const char *nome = c[1] ? c + 1 : k + 1 < argc ? argv[++k] : nullptr;
-          if (!nome) return recusa(programa, a, "falta o formato");
-          int status = formato(programa, nome, opcoes);
+          int status = formato(programa, a, nome, opcoes);
           if (status >= 0) return status;
           break;
         }

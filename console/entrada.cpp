@@ -92,11 +92,16 @@ void acrescenta(const unsigned char *p, int n) {
   }
 }
 
+// Moves the n bytes of the queue at `de` to `para`, with what is known of each.
+void desloca(int para, int de, int n) {
+  memmove(fila + para, fila + de, n);
+  memmove(colado + para, colado + de, n);
+  memmove(lote + para, lote + de, n);
+}
+
 void compacta() {
   if (inicio == 0) return;
-  memmove(fila, fila + inicio, fim - inicio);
-  memmove(colado, colado + inicio, fim - inicio);
-  memmove(lote, lote + inicio, fim - inicio);
+  desloca(0, inicio, fim - inicio);
   fim -= inicio;
   ecoado = ecoado > inicio ? ecoado - inicio : 0;
   inicio = 0;
@@ -125,9 +130,7 @@ void entrada_tira(int de, int n) {
   if (de == 0) {
     inicio += n;
   } else {
-    memmove(fila + p, fila + p + n, fim - p - n);
-    memmove(colado + p, colado + p + n, fim - p - n);
-    memmove(lote + p, lote + p + n, fim - p - n);
+    desloca(p, p + n, fim - p - n);
     fim -= n;
   }
   if (inicio == fim) inicio = fim = 0;
@@ -466,11 +469,8 @@ int depois_das_colagens() {
 int espera(int ate_tamanho_novo) {
   int teclado = terminal_teclado();
   if (teclado == TECLADO_NENHUM) return 1;
-  if (teclado == TECLADO_SO_TECLAS) {
-    terminal_modo(MODO_TECLA);
-    return espera_no_terminal_das_teclas(ate_tamanho_novo);
-  }
   terminal_modo(MODO_TECLA);
+  if (teclado == TECLADO_SO_TECLAS) return espera_no_terminal_das_teclas(ate_tamanho_novo);
   int completo = 0, resultado = 1;
   for (;;) {
     int k = depois_das_colagens();

@@ -314,13 +314,20 @@ void esvazia() {
   grava(buffer, k);
 }
 
+// The rows of the screen in use onto the transcript.
 void despeja_tela() {
-  if (destino == SAIDA_MODELO) return;
   int usadas = tela_linhas_usadas();
   for (int y = 0; y < usadas;) {
     char *p = transcricao_reserva(TELA_LINHA_BYTES + 1);
     transcricao_avanca(tela_texto_linhas(&y, usadas, p, transcricao.tamanho - usado));
   }
+}
+
+// The transcript's last screen, once: the way out may come after saida_final.
+void despeja_ultima() {
+  if (destino != SAIDA_TEXTO || despejada) return;
+  despejada = 1;
+  despeja_tela();
 }
 
 // ---- text into the model
@@ -448,20 +455,14 @@ void saida_termina_linha() {
 }
 
 void saida_final() {
-  if (destino == SAIDA_TEXTO && !despejada) {
-    despejada = 1;
-    despeja_tela();
-  }
+  despeja_ultima();
   saida_descarrega();
 }
 
 void saida_final_ao_morrer() {
   // After a write cut short, what follows would not follow what was written.
   if (quebrada || terminal_saida_cortada()) return;
-  if (destino == SAIDA_TEXTO && !despejada) {
-    despejada = 1;
-    despeja_tela();
-  }
+  despeja_ultima();
   if (destino == SAIDA_TERMINAL) desenha();
   int n = usado;
   usado = 0;

@@ -220,9 +220,9 @@ TEST_F(Terminal, SoOQueMudouEEscrito) {
 TEST_F(Terminal, MovimentosMaisCurtos) {
   struct Caso {
     const char *nome;
-    void (*antes)();   // drawn first
-    void (*depois)();  // then this update, whose bytes are compared
-    std::string bytes;
+    void (*antes)();    // drawn first
+    int coluna, linha;  // then an update that moves there and writes "X"
+    std::string bytes;  // its bytes
   };
   const Caso casos[] = {
       {"PorCimaDasCelulas",
@@ -230,42 +230,19 @@ TEST_F(Terminal, MovimentosMaisCurtos) {
          escreve("abcdef");
          move_cursor(1, 1);
        },
-       [] {
-         move_cursor(4, 1);
-         escreve("X");
-       },
-       "abcX"},
-      {"ParaTras", [] { escreve("abcdef"); },
-       [] {
-         move_cursor(5, 1);
-         escreve("X");
-       },
-       "\b\bX"},
-      {"RetornoDoCarro", [] { escreve("abcdefghijkl"); },
-       [] {
-         move_cursor(2, 1);
-         escreve("X");
-       },
-       "\raX"},
-      {"AvancoDeLinha", [] { escreve("ab\ncd"); },
-       [] {
-         move_cursor(1, 3);
-         escreve("X");
-       },
-       "\nX"},
-      {"Absoluto", [] { escreve("ab"); },
-       [] {
-         move_cursor(40, 10);
-         escreve("X");
-       },
-       "\x1b[10;40HX"},
+       4, 1, "abcX"},
+      {"ParaTras", [] { escreve("abcdef"); }, 5, 1, "\b\bX"},
+      {"RetornoDoCarro", [] { escreve("abcdefghijkl"); }, 2, 1, "\raX"},
+      {"AvancoDeLinha", [] { escreve("ab\ncd"); }, 1, 3, "\nX"},
+      {"Absoluto", [] { escreve("ab"); }, 40, 10, "\x1b[10;40HX"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
     limpa_tela();
     c.antes();
     descarrega();
-    c.depois();
+    move_cursor(c.coluna, c.linha);
+    escreve("X");
     saida_descarrega();
     EXPECT_EQ(escrito, c.bytes);
     descarrega();

@@ -110,12 +110,20 @@ inline void apaga(LinhaGuardada &l) {
   l.buracos = 0;
 }
 
+// Cells [de, ate) of a row of single bytes are about to be written: its
+// written part [0, usado) grows to hold them, with cells never written left
+// before `de` when it starts past `usado`.
+inline void alcanca_campos(short &usado, short &buracos, int de, int ate) {
+  if (ate <= usado) return;
+  if (de > usado) buracos = 1;
+  usado = (short)ate;
+}
+
 // Cells from `de` up to `ate` are about to be written: those past `usado` are blank so far.
 void alcanca(LinhaGuardada &l, int de, int ate) {
   if (ate <= l.usado) return;
-  if (de > l.usado) l.buracos = 1;
   if (l.mista == CELULAS) memset(&l.celulas[l.usado], 0, sizeof(Celula) * (ate - l.usado));
-  l.usado = (short)ate;
+  alcanca_campos(l.usado, l.buracos, de, ate);
 }
 
 void para_celulas(LinhaGuardada &l) {
@@ -332,7 +340,7 @@ void tela_limpa() {
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
-  if (registro_guardado && !repetindo) registro_recomeca();
+  if (registro_guardado) registro_recomeca();
 }
 
 int tela_move(int coluna, int linha) {
@@ -359,10 +367,7 @@ void tela_texto_simples(const char *texto, int n) {
     if (l.mista == CELULAS) {
       poe_em_celulas(l, x, texto, k);
     } else {
-      if (x + k > l.usado) {
-        if (x > l.usado) l.buracos = 1;
-        l.usado = (short)(x + k);
-      }
+      alcanca_campos(l.usado, l.buracos, x, x + k);
       memcpy(l.simples + x, texto, k);
     }
     suja(l, x, x + k);
@@ -434,10 +439,7 @@ int tela_texto_ascii(const char *texto, int n) {
     }
     int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, p, fim, colunas - x);
     int ate = x + k;
-    if (ate > e.usado) {
-      if (x > e.usado) e.buracos = 1;
-      e.usado = (short)ate;
-    }
+    alcanca_campos(e.usado, e.buracos, x, ate);
     suja_campos(e.suja_de, e.suja_ate, x, ate);
     x = ate;
     p += k;
@@ -476,10 +478,7 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
   if (n == 2 && largura_car == 1 && l.mista != CELULAS && dupla_rapida &&
       (l.mista == BYTES || l.dupla == x || !eh_dupla(l, l.dupla))) {
     // The row's one character of two bytes: the row stays a run of single bytes.
-    if (x + 1 > l.usado) {
-      if (x > l.usado) l.buracos = 1;
-      l.usado = (short)(x + 1);
-    }
+    alcanca_campos(l.usado, l.buracos, x, x + 1);
     l.simples[x] = (char)MARCA_DUPLA;
     l.mista = BYTES_E_DUPLA;
     l.dupla = (short)x;

@@ -17,7 +17,7 @@ int registro_cheio;  // something did not fit: the record is no longer whole
 int registro_pausado;
 
 void anota(const char *p, int n) {
-  if (!registro_guardado || registro_pausado || registro_cheio || tela_repetindo()) return;
+  if (registro_pausado || registro_cheio || tela_repetindo()) return;
   if (registro_usado + n > (int)sizeof registro) {
     registro_cheio = 1;
     return;

@@ -269,7 +269,7 @@ TEST_F(Tela, DepoisDeRepostaOTextoNovoAparece) {
 // transcript), through the fast paths of tela_rapida.h. Both ways must leave the same rows, cursor,
 // changed cells and scrolled rows, and take the same bytes with the cursor in the same place. A
 // step is a text for tela_texto_ascii, "@c,l" for a move, or "#" and one UTF-8 character (one cell
-// wide) for tela_caracter.
+// wide) for tela_caracter ("%" or "!" and a character for one of width 0, a combining mark, or 2).
 struct CasoAscii {
   const char *nome;
   int linhas, colunas;
@@ -294,8 +294,11 @@ Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
     int c, l;
     if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
       tela_move(c, l);
-    } else if (passo[0] == '#') {
-      tela_caracter(passo.data() + 1, (int)passo.size() - 1, 1);
+    } else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!') {
+      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
+                    passo[0] == '#'   ? 1
+                    : passo[0] == '%' ? 0
+                                      : 2);
     } else {
       int tomados = tela_texto_ascii(passo.data(), (int)passo.size());
       q.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
@@ -438,8 +441,7 @@ TEST_F(Tela, LimparApagaCadaLinhaEscrita) {
 // A row's one character of two bytes kept in its run of single bytes (see
 // tela_rapida.h) against the same steps with every such character turning its
 // row into cells: the same cells, rows, changed cells, cursor and scrolled
-// rows. A step as in TextoAscii, and "%" or "!" and a character for one of
-// width 0 (a combining mark) or 2.
+// rows. A step as in TextoAscii.
 struct Celulas {
   Quadro quadro;
   std::vector<std::string> celulas;  // every cell: its bytes and its kind
@@ -447,37 +449,15 @@ struct Celulas {
 
 Celulas poe_duplas(const CasoAscii &caso, int rapida) {
   tela_dupla_rapida(rapida);
-  tela_dimensiona(caso.linhas, caso.colunas);
-  tela_limpa();
-  roladas.clear();
   Celulas c;
-  for (const std::string &passo : caso.passos) {
-    int col, lin;
-    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &col, &lin) == 2)
-      tela_move(col, lin);
-    else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!')
-      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
-                    passo[0] == '#'   ? 1
-                    : passo[0] == '%' ? 0
-                                      : 2);
-    else
-      tela_texto_ascii(passo.data(), (int)passo.size());
-  }
-  for (int y = 0; y < caso.linhas; y++) {
-    c.quadro.linhas.push_back(linha(y));
-    int de = 0, ate = 0;
-    c.quadro.sujas.push_back(
-        tela_suja(y, &de, &ate) ? std::to_string(de) + "-" + std::to_string(ate) : "");
+  c.quadro = poe_ascii(caso, 0);
+  for (int y = 0; y < caso.linhas; y++)
     for (int x = 0; x < caso.colunas; x++) {
       Celula cel;
       tela_celula(y, x, &cel);
       EXPECT_TRUE(tela_celula_igual(y, x, &cel));
       c.celulas.push_back(std::string(cel.bytes, cel.tamanho) + "/" + std::to_string(cel.tipo));
     }
-  }
-  c.quadro.linha = tela_linha();
-  c.quadro.coluna = tela_coluna();
-  c.quadro.roladas = roladas;
   tela_dupla_rapida(1);
   return c;
 }
@@ -486,7 +466,6 @@ class Duplas : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
 
 TEST_P(Duplas, NaCorridaComoEmCelulas) {
   const CasoAscii &caso = GetParam();
-  tela_guarda_registro(0);
   Celulas celulas = poe_duplas(caso, 0), rapida = poe_duplas(caso, 1);
   EXPECT_EQ(rapida.celulas, celulas.celulas);
   EXPECT_EQ(rapida.quadro.linhas, celulas.quadro.linhas);

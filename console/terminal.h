@@ -87,7 +87,7 @@ int terminal_espera_leitura(int fd, int espera_ms);
 // the read failed.
 int terminal_le(int fd, unsigned char *destino, int n);
 
-// The three ways of writing all of p[0, n) to `fd`, one loop behind them.
+// The two ways of writing all of p[0, n) to `fd`, one loop behind them.
 // Each returns n, or minus the error number of the write that failed (what
 // came before it was written).
 // For the program's output (saida_escritor) once the console started: signals
@@ -97,9 +97,10 @@ int terminal_escreve(int fd, const char *p, int n);
 // Waits while the output is full and retries an interrupted write; the flags
 // of the signals that came meanwhile are left for the next wait.
 int terminal_escreve_tudo(int fd, const char *p, int n);
+// The three ways of writing what `fd` takes by a deadline and never past it,
+// one loop behind them too; each returns the number of bytes written.
 // Writes only what `fd` takes at once and never blocks (for control bytes that
-// must not hang on a held terminal); returns the number of bytes written.
-// Async-signal-safe.
+// must not hang on a held terminal). Async-signal-safe.
 int terminal_escreve_sem_esperar(int fd, const char *p, int n);
 // For the way out: writes what `fd` takes within a short bounded wait (half a
 // second), the flags of signals that come meanwhile left alone, in pieces that

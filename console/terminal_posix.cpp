@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,7 +17,6 @@ int teclado = TECLADO_NENHUM;
 int fd_teclas = -1;  // the terminal keys (and, for TECLADO_ENTRADA, lines) come from
 int fd_eco = -1;
 int saida_tty;
-int saida_arquivo;  // standard output is a regular file: a write to it never waits for a reader
 
 struct termios original;  // of fd_teclas, as found; written once
 struct termios modos[3];
@@ -32,7 +30,6 @@ int sem_controle;
 
 const int fatais[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE};
 sigset_t tratados;  // the signals this program handles: never blocked, so that they end any wait
-int sighup_ignorado;
 
 // A pipe each handler writes a byte to after setting its flag, which every
 // wait also waits on: a signal that comes after the flags were looked at and
@@ -127,6 +124,9 @@ int em_primeiro_plano(int fd) {
   return grupo == getpgrp() || (grupo < 0 && errno == ENOTTY);
 }
 
+// 1 unless the keyboard's terminal has another group in front.
+int teclado_na_frente() { return fd_teclas < 0 || em_primeiro_plano(fd_teclas); }
+
 // No process of the group has a parent in another group of the same session,
 // so no shell can resume it after a stop: the kernel discards stops sent by the
 // terminal then. Judged by this process's own parent.
@@ -183,13 +183,17 @@ void para(int sinal, int grupo) {
   sigaction(sinal, &antes, nullptr);
 }
 
+// Sends one of the stop's and resume's sequences, when there are any.
+void envia_sequencia(const char *seq) {
+  if (fd_sequencias >= 0) terminal_escreve_sem_esperar(fd_sequencias, seq, (int)strlen(seq));
+}
+
 void suspende() {
   parar = 0;
   if (grupo_orfao()) return;  // nobody could resume it: go on as if nothing came
-  int primeiro_plano = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
-  if (primeiro_plano && fd_sequencias >= 0)
-    terminal_escreve_sem_esperar(fd_sequencias, seq_parar, (int)strlen(seq_parar));
-  if (primeiro_plano && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
+  int na_frente = fd_teclas >= 0 && em_primeiro_plano(fd_teclas);
+  if (na_frente) envia_sequencia(seq_parar);
+  if (na_frente && modo_posto >= 0 && tcsetattr(fd_teclas, TCSANOW, &original) == 0)
     modo_posto = -1;
   para(SIGTSTP, 0);
 }
@@ -209,13 +213,13 @@ int trata_sinais(int pode_redesenhar) {
       modo_posto = -2;  // unknown: whoever had the terminal may have changed it
       // The shell gives the terminal back, or not (bg), before it continues
       // the job: the one time the foreground is looked at again.
-      primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+      primeiro_plano = teclado_na_frente();
       if (fd_teclas >= 0 && primeiro_plano) {
         // Not inside a write cut by the stop: its rest goes first.
         if (escrevendo)
           voltar_pendente = 1;
-        else if (fd_sequencias >= 0)
-          terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
+        else
+          envia_sequencia(seq_voltar);
         aplica();
         redesenhar_tudo = 1;
       }
@@ -328,9 +332,6 @@ int espera(int fd, short eventos, int espera_ms, int pode_redesenhar) {
   }
 }
 
-// How escreve waits and what it lets in: see terminal_escreve and the two after it.
-enum { ESCRITA_SAIDA, ESCRITA_ESPERA, ESCRITA_SEM_ESPERAR };
-
 // Signals that came while the output was written, with p[*feitos, n) still
 // to write. A fatal one: where the output can be cut between lines (not a
 // terminal) its rest goes out first, within a moment, so that the output
@@ -350,31 +351,20 @@ void trata_na_escrita(int fd, const char *p, int n, int *feitos) {
   trata_sinais(0);
 }
 
-// The one loop that writes all of p[0, n) to `fd`.
-int escreve(int fd, const char *p, int n, int modo) {
+// The one loop that writes all of p[0, n) to `fd`: for the program's output
+// (`saida` 1, see terminal_escreve) or waiting only (0, terminal_escreve_tudo).
+int escreve(int fd, const char *p, int n, int saida) {
   int feitos = 0;
-  int saida = modo == ESCRITA_SAIDA;
   if (saida) escrevendo++;
   while (feitos < n) {
-    int resta = n - feitos;
-    if (modo == ESCRITA_SEM_ESPERAR) {
-      struct pollfd q = {fd, POLLOUT, 0};
-      if (poll(&q, 1, 0) != 1 || !(q.revents & POLLOUT)) break;
-      // No more than a pipe takes whole once it says it has room.
-      if (resta > 4096) resta = 4096;
-    }
     // A signal ends a write that waits (on a pipe's or a terminal's reader):
     // none is blocked, and none restarts the call.
-    ssize_t w = write(fd, p + feitos, (size_t)resta);
+    ssize_t w = write(fd, p + feitos, (size_t)(n - feitos));
     int erro = errno;
     if (w > 0) {
       feitos += (int)w;
       if (saida) trata_na_escrita(fd, p, n, &feitos);
       continue;
-    }
-    if (modo == ESCRITA_SEM_ESPERAR) {
-      if (w < 0 && erro == EINTR) continue;
-      break;
     }
     if (w == 0) {
       feitos = -EIO;  // a write that takes nothing would be retried for ever
@@ -397,8 +387,7 @@ int escreve(int fd, const char *p, int n, int modo) {
   }
   if (saida && --escrevendo == 0 && voltar_pendente) {
     voltar_pendente = 0;
-    if (fd_sequencias >= 0)
-      terminal_escreve_sem_esperar(fd_sequencias, seq_voltar, (int)strlen(seq_voltar));
+    envia_sequencia(seq_voltar);
   }
   return feitos;
 }
@@ -435,7 +424,7 @@ int desligado(int fd, int erro) {
   struct termios t;
   if (fd != fd_teclas || fd < 0) return 0;
   if (erro == EIO || tcgetattr(fd, &t) != 0) {
-    if (!sighup_ignorado) morrer(SIGHUP, 0);
+    if (sigismember(&tratados, SIGHUP)) morrer(SIGHUP, 0);  // not ignored at start
     return 1;
   }
   return 0;
@@ -464,8 +453,6 @@ int terminal_inicia() {
   redesenhar_tudo = redesenhar_tamanho = 0;
   escrevendo = voltar_pendente = saida_cortada = 0;
   saida_tty = isatty(1);
-  struct stat st;
-  saida_arquivo = fstat(1, &st) == 0 && S_ISREG(st.st_mode);
   if (isatty(0) && tcgetattr(0, &original) == 0) {
     teclado = TECLADO_ENTRADA;
     fd_teclas = 0;
@@ -504,7 +491,6 @@ int terminal_inicia() {
   sigemptyset(&tratados);
   for (int sinal : fatais)
     if (instala_se_nao_ignorado(sinal, ao_fatal)) sigaddset(&tratados, sinal);
-  sighup_ignorado = !sigismember(&tratados, SIGHUP);
   if (instala_se_nao_ignorado(SIGTSTP, ao_parar)) sigaddset(&tratados, SIGTSTP);
   instala(SIGCONT, ao_continuar);
   sigaddset(&tratados, SIGCONT);
@@ -513,7 +499,7 @@ int terminal_inicia() {
   // Everything this program handles gets through, whatever the mask found
   // at start: the flags are looked at before every wait and the pipe ends it.
   sigprocmask(SIG_UNBLOCK, &tratados, nullptr);
-  primeiro_plano = fd_teclas < 0 || em_primeiro_plano(fd_teclas);
+  primeiro_plano = teclado_na_frente();
 
   if (fd_teclas >= 0) {
     monta_modos();
@@ -561,7 +547,7 @@ void terminal_modo(int modo) {
   aplica();
 }
 
-int terminal_em_primeiro_plano() { return fd_teclas < 0 || em_primeiro_plano(fd_teclas); }
+int terminal_em_primeiro_plano() { return teclado_na_frente(); }
 
 void terminal_restaura() {
   if (fd_teclas < 0 || modo_posto == -1 || !em_primeiro_plano(fd_teclas)) return;
@@ -602,14 +588,13 @@ int terminal_le(int fd, unsigned char *destino, int n) {
   }
 }
 
-int terminal_escreve(int fd, const char *p, int n) { return escreve(fd, p, n, ESCRITA_SAIDA); }
+int terminal_escreve(int fd, const char *p, int n) { return escreve(fd, p, n, 1); }
 
-int terminal_escreve_tudo(int fd, const char *p, int n) {
-  return escreve(fd, p, n, ESCRITA_ESPERA);
-}
+int terminal_escreve_tudo(int fd, const char *p, int n) { return escreve(fd, p, n, 0); }
 
+// The bounded write of the way out with no time to wait at all.
 int terminal_escreve_sem_esperar(int fd, const char *p, int n) {
-  return escreve(fd, p, n, ESCRITA_SEM_ESPERAR);
+  return escreve_ate(fd, p, n, agora_ms());
 }
 
 int terminal_escreve_na_saida(int fd, const char *p, int n) {

@@ -62,19 +62,10 @@ namespace {
 // Where the reading of a sentence the rules accept fails: the first symbol the
 // formula cannot take there, or the end.
 TEST(LeituraB, LugarOndeALeituraFalha) {
-  const struct {
-    const char *sentenca;
-    int falha;
-  } casos[] = {
+  const std::vector<CasoFalha> casos = {
       {"a)&(b", 1}, {"a)|(b&c)|(d", 1}, {"(a&b))&((c", 5}, {"a&b", -1}, {"", 0},
   };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(std::string("sentence \"") + c.sentenca + "\"");
-    std::string lista = lista_de(c.sentenca, 'a', 'z');
-    Leitura leitura;
-    leitura_sentenca(c.sentenca, lista.c_str(), &leitura);
-    EXPECT_EQ(leitura.falha, c.falha);
-  }
+  confere_falhas(casos, leitura_sentenca, 'a', 'z');
 }
 
 }  // namespace

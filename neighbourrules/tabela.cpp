@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "comum/celulas.h"
 #include "comum/maiuscula.h"
 #include "comum/subformulas.h"
 #include "comum/textos.h"
@@ -14,18 +15,7 @@ namespace {
 
 // The cells of four columns for each value of a nibble, the most significant
 // bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
-struct Quatro {
-  char celulas[16][4];
-};
-
-constexpr Quatro faz_quatro() {
-  Quatro q{};
-  for (int v = 0; v < 16; v++)
-    for (int k = 0; k < 4; k++) q.celulas[v][k] = (v >> (3 - k)) & 1 ? 'F' : 'V';
-  return q;
-}
-
-constexpr Quatro quatro = faz_quatro();
+constexpr CelulasVF<4, true> quatro;
 
 }  // namespace
 
@@ -246,7 +236,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     desenha_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
-      escreve("Tabela grande demais para exibir: no maximo %i fatores", GRADE_COLUNAS);
+      escreve(TEXTO_GRANDE, GRADE_COLUNAS);
       if (!espera_no_fim) break;
       int virada = vira_pagina();
       if (virada == PAGINA_DE_NOVO) {

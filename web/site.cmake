@@ -4,7 +4,8 @@
 #   cmake -DWEB=web -DSITE=build-web/site -DVERSAO=1.0.0 -P web/site.cmake
 # The programs' .js and .wasm are already in SITE (the build puts them there).
 file(MAKE_DIRECTORY ${SITE})
-foreach(arquivo index.html verum.mjs pagina.mjs)
+set(paginas index.html pagina.mjs verum.mjs)
+foreach(arquivo ${paginas})
   configure_file(${WEB}/${arquivo} ${SITE}/${arquivo} COPYONLY)
 endforeach()
 # The widget without its source map: nothing would fetch it but a debugger.
@@ -13,7 +14,7 @@ string(REGEX REPLACE "\n//# sourceMappingURL=[^\n]*\n?$" "\n" widget "${widget}"
 file(WRITE ${SITE}/xterm.mjs "${widget}")
 configure_file(${WEB}/node_modules/@xterm/xterm/css/xterm.css ${SITE}/xterm.css COPYONLY)
 
-set(arquivos index.html pagina.mjs verum.mjs xterm.mjs xterm.css)
+set(arquivos ${paginas} xterm.mjs xterm.css)
 foreach(programa verum4 verum4l verum1 verumb)
   list(APPEND arquivos ${programa}.js ${programa}.wasm)
 endforeach()

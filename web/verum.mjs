@@ -152,7 +152,7 @@ export function executa(fabrica, terminal, argumentos) {
     },
   };
   fabrica(modulo).catch((erro) => {
-    if (!(erro && erro.name === 'ExitStatus')) {
+    if (!eFimDePrograma(erro)) {
       solta();
       fim.reject(erro);
     }

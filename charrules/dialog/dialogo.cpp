@@ -9,6 +9,7 @@
 #include "comum/documento.h"
 #include "comum/lugar.h"
 #include "comum/maiuscula.h"
+#include "comum/textos.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 
@@ -62,7 +63,7 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     if (palavrasaida(tx_expressao)) break;
 
     if (lido == LEITURA_LONGA) {
-      escreve("Sentenca longa demais: no maximo %i caracteres", SENTENCA_MAXIMO);
+      escreve(TEXTO_LONGA, SENTENCA_MAXIMO);
     } else {
       int16_t retorno = 1;
       sentencavalida = 1;

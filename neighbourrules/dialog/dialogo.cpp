@@ -2,6 +2,7 @@
 
 #include "comum/documento.h"
 #include "comum/lugar.h"
+#include "comum/textos.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
 #include "neighbourrules/estado.h"
@@ -101,7 +102,7 @@ int verumb_dialogo(const Opcoes *opcoes) {
     Parada parada;
     if (lido == LEITURA_FIM) break;
     if (lido == LEITURA_LONGA) {
-      escreve("Sentenca longa demais: no maximo %i caracteres", SENTENCA_MAXIMO);
+      escreve(TEXTO_LONGA, SENTENCA_MAXIMO);
     } else if (examina_sentenca(sentenca, &parada)) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);

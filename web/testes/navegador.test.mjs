@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { abreNavegador, abreSite, espera, esperaStatus, esperaTexto, servidor, SITE, tela } from
   './navegador.mjs';
-import { abrePrograma, cola, digita, endereco, PROMPTS } from './pagina.mjs';
+import { abrePrograma, cola, digita, endereco, focaTerminal, PROMPTS } from './pagina.mjs';
 import { PRAZO_MS } from './sessao.mjs';
 import { LEGENDA } from './textos.mjs';
 
@@ -114,7 +114,7 @@ describe('the page', () => {
     await pagina.getByLabel('verumb').check();
     await pagina.getByRole('button', { name: 'Iniciar', exact: true }).click();
     await esperaTexto(pagina, PROMPTS.verumb);
-    await pagina.locator('.xterm-helper-textarea').focus();
+    await focaTerminal(pagina);
     await digita(pagina, ['a|b', '[Enter]']);
     const t = await esperaTexto(pagina, 'possibilidades');
     assert.equal(t.linhas[10], 'a|b');
@@ -212,7 +212,7 @@ describe('the site', () => {
       await local.fecha();
       await pagina.reload();
       await esperaTexto(pagina, PROMPT_A);
-      await pagina.locator('.xterm-helper-textarea').focus();
+      await focaTerminal(pagina);
       await digita(pagina, ['a|b', '[Enter]']);
       await esperaTexto(pagina, 'FF');
       await pagina.goto(endereco(local.origem, 'verumb', ['-r']));

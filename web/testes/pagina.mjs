@@ -17,8 +17,13 @@ export async function abrePrograma(contexto, origem, programa, opcoes = []) {
   const pagina = await contexto.newPage();
   await pagina.goto(endereco(origem, programa, opcoes));
   await esperaTexto(pagina, PROMPTS[programa]);
-  await pagina.locator('.xterm-helper-textarea').focus();
+  await focaTerminal(pagina);
   return pagina;
+}
+
+// Gives the widget the keyboard, as a click on it does.
+export function focaTerminal(pagina) {
+  return pagina.locator('.xterm-helper-textarea').focus();
 }
 
 // Types each of `teclas`: text as typed, '[Name]' as that key pressed.
