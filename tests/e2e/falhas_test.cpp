@@ -17,30 +17,12 @@ using namespace robustez;
 
 namespace {
 
-// Sentences of ten factors: each answer is a 1024-row table, so a few of them
-// fill a pipe many times over.
-std::string tabelas(int quantas) {
-  std::string s;
-  for (int k = 0; k < quantas; k++) s += "A&B&C&D&E&F&G&H&I&J\n";
-  return s + "fim\n";
-}
-
-// The transcript `entrada` gives when nothing gets in the way.
-std::string transcrito_de(const Programa &p, const std::string &entrada) {
-  Arquivo in, out;
-  { std::ofstream(in.nome, std::ios::binary) << entrada; }
-  TerminalTeste t;
-  if (!t.inicia({programa(p.nome)}, in.nome, out.nome)) return "(not started)";
-  if (!esperas::termina(t, Fim::status(0), nullptr)) return "(did not end well)";
-  return out.conteudo();
-}
-
 void saida_nao_bloqueante() { fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK); }
 
 // Standard output a pipe set non-blocking, read only once it is full: the
 // program waits for room each time, and the transcript is whole.
 TEST(SaidaCheia, NaoBloqueanteEsperaERecomeca) {
-  const std::string entrada = tabelas(30);
+  const std::string entrada = tabelas_de(kVerum4l, 30);
   const std::string esperado = transcrito_de(kVerum4l, entrada);
   ASSERT_GT(esperado.size(), 4u * 65536) << "the answers must fill the pipe several times";
   Arquivo in;

@@ -5,7 +5,6 @@
 // is not cut mid-line nor spliced; bracketed paste is turned off and the
 // terminal given back. And the ways in that must not spin or draw: a terminal
 // that is not the controlling one, a start in the background.
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -82,16 +81,6 @@ struct SaidaDoTerminal {
   void solta() { tcflow(fd, TCOON); }
 };
 
-// A wait for a state of the program that must not read the terminal meanwhile
-// (what the program wrote stays unread).
-bool espera_sem_ler(const std::function<bool()> &pronto) {
-  for (int k = 0; k < kPrazo / 5; k++) {
-    if (pronto()) return true;
-    poll(nullptr, 0, 5);
-  }
-  return pronto();
-}
-
 void sem_core() {
   struct rlimit r = {0, 0};
   setrlimit(RLIMIT_CORE, &r);
@@ -103,20 +92,30 @@ std::string nome_param_destino(const testing::TestParamInfo<ParamDestino> &i) {
   return std::get<0>(i.param).nome + "_" + nome_destino(std::get<1>(i.param));
 }
 
+// A program of each design whose standard output is `d`, in the test terminal.
+class ComSaida : public testing::TestWithParam<ParamDestino> {
+ protected:
+  const Programa &p = std::get<0>(GetParam());
+  const Destino d = std::get<1>(GetParam());
+  Saida s{d};
+  TerminalTeste t;
+  // Starts it with standard input `entrada` (the terminal when empty).
+  bool inicia(const std::string &entrada) {
+    if (!t.inicia({programa(p.nome)}, entrada, s.nome())) return false;
+    s.iniciado();
+    return true;
+  }
+};
+
 // ---- input that is always ready
 
 // Input that never ends and never waits (a line that never ends, shown as it
 // comes): SIGTERM ends the program by SIGTERM within a moment whatever the
 // output is, also a file, whose writes never wait either.
-class EntradaSemprePronta : public testing::TestWithParam<ParamDestino> {};
+class EntradaSemprePronta : public ComSaida {};
 
 TEST_P(EntradaSemprePronta, SigtermEncerra) {
-  const Programa &p = std::get<0>(GetParam());
-  const Destino d = std::get<1>(GetParam());
-  Saida s(d);
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa(p.nome)}, "/dev/zero", s.nome()));
-  s.iniciado();
+  ASSERT_TRUE(inicia("/dev/zero"));
   // Until it has written a good deal.
   ASSERT_TRUE(t.espera(
       [&] {
@@ -202,16 +201,11 @@ INSTANTIATE_TEST_SUITE_P(PorDesenho, TeclaDeSinal,
 // to a file or a pipe. SIGTERM ends it all the same; bracketed paste is turned
 // off when the terminal reads again a moment later (it is sent first, with a
 // short wait), and the terminal is given back.
-class TerminalQueNaoLe : public testing::TestWithParam<ParamDestino> {};
+class TerminalQueNaoLe : public ComSaida {};
 
 TEST_P(TerminalQueNaoLe, SigtermEncerraEDesligaAColagem) {
-  const Programa &p = std::get<0>(GetParam());
-  const Destino d = std::get<1>(GetParam());
-  Saida s(d);
-  TerminalTeste t;
   t.antes_do_exec(sem_core);
-  ASSERT_TRUE(t.inicia({programa(p.nome)}, "", s.nome()));
-  s.iniciado();
+  ASSERT_TRUE(inicia(""));
   ASSERT_TRUE(espera_modo(t, Modo::linha));
   SaidaDoTerminal saida(t);
   saida.para();
@@ -243,17 +237,21 @@ TEST(TerminalQueNaoLeMais, DesligaAColagemQuandoVoltaALer) {
   t.antes_do_exec(sem_core);
   ASSERT_TRUE(t.inicia({programa(p.nome)}));
   ASSERT_TRUE(espera_modo(t, Modo::linha));
-  auto no_modo = [&](Modo m) { return esperas::no_modo(t, m); };
   const std::string tabela = "A&B&C&D&E&F&G&H&I&J\r";
-  // Tables, each after the key of the one before, until one waits on its write.
+  // Tables, each after the key of the one before, until a write waits: the
+  // table's own, or what the key lets out (how much the terminal holds at a
+  // given moment depends on how soon the kernel moves it along).
   bool cheio = false;
+  auto espera_cheio_ou = [&](Modo m) {
+    return espera_sem_ler(
+        [&] { return (cheio = bloqueado_escrevendo(t.pid())) || esperas::no_modo(t, m); });
+  };
   for (int k = 0; k < 8 && !cheio; k++) {
     t.envia(tabela);
-    ASSERT_TRUE(espera_sem_ler(
-        [&] { return (cheio = bloqueado_escrevendo(t.pid())) || no_modo(Modo::tecla); }));
+    ASSERT_TRUE(espera_cheio_ou(Modo::tecla)) << "table " << k << ": no key wait";
     if (cheio) break;
     t.envia("x");
-    ASSERT_TRUE(espera_sem_ler([&] { return no_modo(Modo::linha); }));
+    ASSERT_TRUE(espera_cheio_ou(Modo::linha)) << "table " << k << ": no line read after the key";
   }
   ASSERT_TRUE(cheio) << "the tables do not fill what the terminal holds";
   ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
@@ -298,23 +296,6 @@ TEST_P(SinalNoFim, DevolveOTerminal) {
 INSTANTIATE_TEST_SUITE_P(PorDesenho, SinalNoFim, testing::ValuesIn(desenhos()), nome_do_programa);
 
 // ---- a transcript into a slow pipe
-
-std::string tabelas_de(const Programa &p, int quantas) {
-  std::string s;
-  for (int k = 0; k < quantas; k++)
-    s += p.desenho_a ? "A&B&C&D&E&F&G&H&I&J\n" : "a&b&c&d&e&f&g&h&i\n";
-  return s + "fim\n";
-}
-
-// The transcript `entrada` gives when nothing gets in the way.
-std::string transcrito_de(const Programa &p, const std::string &entrada) {
-  Arquivo in, out;
-  { std::ofstream(in.nome, std::ios::binary) << entrada; }
-  TerminalTeste t;
-  if (!t.inicia({programa(p.nome)}, in.nome, out.nome)) return "(not started)";
-  if (!esperas::termina(t, Fim::status(0), nullptr)) return "(did not end well)";
-  return out.conteudo();
-}
 
 // Runs `p` on `entrada` into a pipe read slowly: `leituras` reads of a page,
 // each once the program waits on its write; then SIGTERM, which comes inside

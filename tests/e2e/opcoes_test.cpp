@@ -215,37 +215,53 @@ Tela aceita_ab(const std::string &digitada) {
           "Tabela da Verdade"};
 }
 
-TEST(EnsinaDesenhoA, SubformulasMarcaEValoresSobCadaConectivo) {
+// An option of verum4's and a sentence: the rows its answer shows after the
+// factors' title, and where the cursor stands at the key wait.
+struct Ensino {
+  const char *nome;
+  const char *opcao;
+  std::string sentenca;
+  Tela depois;
+  int coluna, linha;
+};
+
+void PrintTo(const Ensino &e, std::ostream *os) { *os << e.nome; }
+
+const Ensino kEnsinosA[] = {
+    {"SubformulasMarcaEValoresSobCadaConectivo",
+     "-s",
+     "(a->b)&a->b",
+     {"AB (A->B)&A->B", "           ^", "VV   V   V V", "VF   F   F V", "FV   V   F V",
+      "FF   V   F V"},
+     13,
+     18},
+    {"VereditoDepoisDaUltimaLinha",
+     "--classifica",
+     "a|b",
+     {"AB", "VV", "VF", "FV", "FF", "Contingente: V em 3 de 4 linhas"},
+     32,
+     18},
+    {"SemLeituraOAvisoEOLugarOndeFalha",
+     "-cp",
+     "a)&(b",
+     {"AB", "VV", "VF", "FV", "FF", kAviso, "A)&(B", " ^"},
+     3,
+     20},
+};
+
+class EnsinaDesenhoA : public testing::TestWithParam<Ensino> {};
+
+TEST_P(EnsinaDesenhoA, MostraATabela) {
+  const Ensino &e = GetParam();
   TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verum4"), "-s"}));
+  ASSERT_TRUE(t.inicia({programa("verum4"), e.opcao}));
   ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
-  t.envia("(a->b)&a->b\n");
-  ASSERT_TRUE(
-      mostra(t,
-             junta(aceita_ab("(a->b)&a->b"), {"AB (A->B)&A->B", "           ^", "VV   V   V V",
-                                              "VF   F   F V", "FV   V   F V", "FF   V   F V"}),
-             13, 18, false));
+  t.envia(e.sentenca + "\n");
+  ASSERT_TRUE(mostra(t, junta(aceita_ab(e.sentenca), e.depois), e.coluna, e.linha, false));
 }
 
-TEST(EnsinaDesenhoA, VereditoDepoisDaUltimaLinha) {
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verum4"), "--classifica"}));
-  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
-  t.envia("a|b\n");
-  ASSERT_TRUE(mostra(
-      t, junta(aceita_ab("a|b"), {"AB", "VV", "VF", "FV", "FF", "Contingente: V em 3 de 4 linhas"}),
-      32, 18, false));
-}
-
-TEST(EnsinaDesenhoA, SemLeituraOAvisoEOLugarOndeFalha) {
-  TerminalTeste t;
-  ASSERT_TRUE(t.inicia({programa("verum4"), "-cp"}));
-  ASSERT_TRUE(mostra(t, {kPromptA}, 43, 1, true));
-  t.envia("a)&(b\n");
-  ASSERT_TRUE(
-      mostra(t, junta(aceita_ab("a)&(b"), {"AB", "VV", "VF", "FV", "FF", kAviso, "A)&(B", " ^"}), 3,
-             20, false));
-}
+INSTANTIATE_TEST_SUITE_P(Opcoes, EnsinaDesenhoA, testing::ValuesIn(kEnsinosA),
+                         [](const testing::TestParamInfo<Ensino> &i) { return i.param.nome; });
 
 TEST(EnsinaDesenhoB, SubformulasEVereditoNaUltimaLinha) {
   TerminalTeste t;

@@ -101,6 +101,12 @@ class Redirecao : public testing::Test {
     criados_.push_back(dir_ + "/" + nome);
     return criados_.back();
   }
+  // Makes a named pipe at `c` and holds it open for writing (and reading, so
+  // that neither open waits for the other): the descriptor, or -1.
+  static int abre_fifo(const std::string &c) {
+    if (mkfifo(c.c_str(), 0600) != 0) return -1;
+    return open(c.c_str(), O_RDWR | O_CLOEXEC);
+  }
   std::string arquivo(const std::string &nome, const std::string &conteudo) {
     std::string c = caminho(nome);
     std::ofstream(c, std::ios::binary) << conteudo;
@@ -123,9 +129,7 @@ class Redirecao : public testing::Test {
 // key waits take their keys from the controlling terminal, as `less` does.
 TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal) {
   std::string fifo = caminho("entrada");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Held open for writing (and reading, so that neither open waits for the other).
-  int escrita = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+  const int escrita = abre_fifo(fifo);
   ASSERT_GE(escrita, 0);
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4l")}, fifo));
@@ -153,8 +157,7 @@ TEST_F(Redirecao, LinhasDeUmPipeNaTelaDoTerminal) {
 // its last byte comes, never as the bytes of a broken one (M-C M-)).
 TEST_F(Redirecao, CaracterCortadoEntreLeiturasDoPipe) {
   std::string fifo = caminho("entrada");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  int escrita = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+  const int escrita = abre_fifo(fifo);
   ASSERT_GE(escrita, 0);
   TerminalTeste t;
   ASSERT_TRUE(t.inicia({programa("verum4l")}, fifo));

@@ -36,6 +36,7 @@ namespace robustez {
 using esperas::apos;
 using esperas::Cursor;
 using esperas::espera_modo;
+using esperas::espera_sem_ler;
 using esperas::espera_tela;
 using esperas::espera_tela_com_cursor;
 using esperas::Fim;
@@ -382,5 +383,25 @@ struct Arquivo {
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   }
 };
+
+// `quantas` sentences of ten variables (nine for design B) and the exit word:
+// each answer is a table of 1024 (512) rows, so a few fill a pipe many times
+// over.
+inline std::string tabelas_de(const Programa &p, int quantas) {
+  std::string s;
+  for (int k = 0; k < quantas; k++)
+    s += p.desenho_a ? "A&B&C&D&E&F&G&H&I&J\n" : "a&b&c&d&e&f&g&h&i\n";
+  return s + "fim\n";
+}
+
+// The transcript `entrada` gives `p` when nothing gets in the way.
+inline std::string transcrito_de(const Programa &p, const std::string &entrada) {
+  Arquivo in, out;
+  { std::ofstream(in.nome, std::ios::binary) << entrada; }
+  TerminalTeste t;
+  if (!t.inicia({programa(p.nome)}, in.nome, out.nome)) return "(not started)";
+  if (!esperas::termina(t, Fim::status(0), nullptr)) return "(did not end well)";
+  return out.conteudo();
+}
 
 }  // namespace robustez

@@ -9,7 +9,6 @@
 //   nothing;
 // - a signal whose handler does not restart reads (SIGCONT, sent while the
 //   program runs) interrupts the line read or the key wait: the wait goes on.
-#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <string>
@@ -48,6 +47,19 @@ std::string nome_param(const testing::TestParamInfo<Param> &i) {
 
 // The row the cursor is on, as the shell's prompt "$ " leaves it.
 bool shell_pronto(const TerminalTeste &t) { return t.linha(t.cursor_linha()) == "$"; }
+
+// `prog` stopped, and the shell has seen it (it says so before its prompt): a
+// `bg` or `fg` before that finds no stopped job.
+testing::AssertionResult parado_no_shell(TerminalTeste &t, pid_t prog) {
+  if (t.espera(
+          [&] {
+            return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
+                   shell_pronto(t);
+          },
+          kPrazo))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "not stopped; screen:\n" << t.tela_texto();
+}
 
 struct Shell {
   const char *nome;
@@ -192,16 +204,7 @@ TEST_P(SegundoPlano, KillEncerraOJobParado) {
     ASSERT_TRUE(vai_a_espera_tecla(t, p));
   }
   t.envia("\x1a");
-  // Stopped, and the shell has seen it (it says so before its prompt): a `bg`
-  // before that finds no stopped job.
-  ASSERT_TRUE(t.espera(
-      [&] {
-        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
-               shell_pronto(t);
-      },
-      kPrazo))
-      << "not stopped; screen:\n"
-      << t.tela_texto();
+  ASSERT_TRUE(parado_no_shell(t, prog));
   t.envia("bg\n");
   // Stopped again at its read, and bash has reaped that stop: before it has,
   // its `kill` sends no SIGCONT (the job is running, as far as it knows), and
@@ -315,21 +318,10 @@ TEST_P(TabelaNaoLida, CtrlZNaoPerdeLinhas) {
   const size_t inicio = t.bruto().size();
   t.envia("A&B&C&D&E&F&G&H&I&J\r");
   // The answer written, not read: the program reaches its key wait.
-  bool na_tecla = false;
-  for (int k = 0; k < kPrazo / 5 && !na_tecla; k++) {
-    na_tecla = esperas::no_modo(t, Modo::tecla);
-    if (!na_tecla) poll(nullptr, 0, 5);
-  }
-  ASSERT_TRUE(na_tecla) << "no key wait after the table";
+  ASSERT_TRUE(espera_sem_ler([&] { return esperas::no_modo(t, Modo::tecla); }))
+      << "no key wait after the table";
   t.envia("\x1a");
-  ASSERT_TRUE(t.espera(
-      [&] {
-        return estado_de(prog) == 'T' && t.tela_texto().find("Stopped") != std::string::npos &&
-               shell_pronto(t);
-      },
-      kPrazo))
-      << "not stopped; screen:\n"
-      << t.tela_texto();
+  ASSERT_TRUE(parado_no_shell(t, prog));
   t.envia("fg\n");
   ASSERT_TRUE(t.espera([&] { return esperas::no_modo(t, Modo::tecla); }, kPrazo));
   ASSERT_TRUE(t.espera_texto("FFFFFFFFFF"));

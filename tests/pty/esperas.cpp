@@ -1,6 +1,7 @@
 #include "tests/pty/esperas.h"
 
 #include <errno.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <stdio.h>
@@ -39,6 +40,14 @@ const char *nome_do_modo(Modo modo) {
 }
 
 }  // namespace
+
+bool espera_sem_ler(const std::function<bool()> &pronto, int ms) {
+  for (int k = 0; k < ms / 5; k++) {
+    if (pronto()) return true;
+    poll(nullptr, 0, 5);
+  }
+  return pronto();
+}
 
 testing::AssertionResult espera_modo(TerminalTeste &t, Modo modo, int ms) {
   if (t.espera([&] { return no_modo(t, modo); }, ms)) return testing::AssertionSuccess();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/pty/telas.h"
@@ -29,6 +30,11 @@ enum class Modo { qualquer, linha, tecla };
 
 // Whether the terminal is in the wait `modo` now (always true for qualquer).
 bool no_modo(const TerminalTeste &t, Modo modo);
+
+// Waits until `pronto()` holds without reading the terminal meanwhile (what
+// the program writes stays unread, so its writes can come to wait); false at
+// the deadline.
+bool espera_sem_ler(const std::function<bool()> &pronto, int ms = kPrazo);
 
 // Waits for the wait `modo`, pumping the program's output meanwhile.
 testing::AssertionResult espera_modo(TerminalTeste &t, Modo modo, int ms = kPrazo);
