@@ -176,3 +176,36 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
   while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
   return (int)(q - p);
 }
+
+// The complete lines at the start of p[0..fim - p) that a blank row
+// `colunas` wide holds and gives back as they are: printable ASCII, at most
+// `colunas` bytes, not ending in a blank (a row's text drops its trailing
+// blanks). Returns how many, and in *depois the offset past the last one's
+// line end (0 when there is none). The byte-by-byte loop: line by line, each
+// byte printable up to its '\n', stopping at the first line that is not whole
+// or not such a line.
+inline int linhas_inteiras(const unsigned char *p, const unsigned char *fim, int colunas,
+                           int *depois) {
+  int linhas = 0;
+  const unsigned char *inicio = p, *q = p, *palavras = fim - 8;
+  for (;;) {
+    // The first byte from q that is not printable: a word at a time while
+    // whole words are left, then byte by byte.
+    while (q <= palavras) {
+      uint64_t outros = nao_imprimiveis(palavra(q));
+      if (outros) {
+        q += __builtin_ctzll(outros) / 8;
+        goto achado;
+      }
+      q += 8;
+    }
+    while (q < fim && *q >= 0x20 && *q < 0x7F) q++;
+    if (q == fim) break;
+  achado:
+    if (*q != '\n' || q - inicio > colunas || (q > inicio && q[-1] == ' ')) break;
+    linhas++;
+    inicio = ++q;
+  }
+  *depois = (int)(inicio - p);
+  return linhas;
+}
