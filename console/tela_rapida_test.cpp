@@ -132,27 +132,39 @@ TEST(TelaRapida, LinhasInteirasComoLinhaALinha) {
   casos.push_back("VV\nVF \nFV\n");
   casos.push_back("VV\n\n\nFF\n \n");
   casos.push_back("VVVVVVV\nVVVVVVF\nVVVVVFV\xc3\xa9\nVVVVVFF\n");
+  std::vector<std::string> cortados;
   for (const std::string &todo : casos)
-    for (size_t corte = 0; corte <= todo.size(); corte++)
-      for (int colunas : {1, 8, 16, 80}) {
-        const std::string t = todo.substr(0, corte);
-        int linhas = 0, depois = 0;
-        for (size_t inicio = 0;;) {
-          size_t q = inicio;
-          while (q < t.size() && imprimivel((unsigned char)t[q])) q++;
-          if (q == t.size() || t[q] != '\n' || (int)(q - inicio) > colunas ||
-              (q > inicio && t[q - 1] == ' '))
-            break;
-          linhas++;
-          inicio = q + 1;
-          depois = (int)inicio;
-        }
-        const unsigned char *p = (const unsigned char *)t.data();
+    for (size_t corte = 0; corte <= todo.size(); corte++) cortados.push_back(todo.substr(0, corte));
+  // Twenty rows of a table, with a byte of each kind that stops the lines at
+  // every place, across many steps of sixteen bytes.
+  std::string tabela;
+  for (int r = 0; r < 20; r++) tabela += "VVFVVFVVF" + std::string(1, r & 1 ? 'F' : 'V') + "\n";
+  for (size_t k = 0; k < tabela.size(); k++)
+    for (char outro : {'\x01', '\x7f', '\x80', ' ', '\n'}) {
+      std::string t = tabela;
+      t[k] = outro;
+      cortados.push_back(t);
+    }
+  for (const std::string &t : cortados)
+    for (int colunas : {1, 8, 10, 16, 80}) {
+      int linhas = 0, depois = 0;
+      for (size_t inicio = 0;;) {
+        size_t q = inicio;
+        while (q < t.size() && imprimivel((unsigned char)t[q])) q++;
+        if (q == t.size() || t[q] != '\n' || (int)(q - inicio) > colunas ||
+            (q > inicio && t[q - 1] == ' '))
+          break;
+        linhas++;
+        inicio = q + 1;
+        depois = (int)inicio;
+      }
+      const unsigned char *p = (const unsigned char *)t.data();
+      for (auto forma : {linhas_inteiras, linhas_inteiras_palavras}) {
         int depois_rapido = -1;
-        EXPECT_EQ(linhas_inteiras(p, p + t.size(), colunas, &depois_rapido), linhas)
-            << t << " " << colunas;
+        EXPECT_EQ(forma(p, p + t.size(), colunas, &depois_rapido), linhas) << t << " " << colunas;
         EXPECT_EQ(depois_rapido, depois) << t << " " << colunas;
       }
+    }
 }
 
 }  // namespace
