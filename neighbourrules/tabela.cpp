@@ -333,10 +333,11 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     // Where every part fits, the title, the factors, the rows and (unless the
     // sub-formulas' values come after the rows) the last row go as one text,
     // after what stands from the sentence's column: the sentence is cut at the
-    // screen's last column, so neither overlaps the other.
+    // screen's last column, so neither overlaps the other. (The notice of a
+    // sentence without a reading may wrap, or stand at the cursor: it keeps
+    // its place between the factors and the rows.)
     const char *no_texto = com_subformulas ? nullptr : ultima_linha;
-    int num_texto = pagina_rapida && cabe &&
-                    (!com_coluna || (com_valores && coluna_sentenca <= colunas_da_tela())) &&
+    int num_texto = pagina_rapida && cabe && (!com_coluna || com_valores) &&
                     pagina_cabe((int)tam_fator_distinto, quantas, valores, no_texto);
     if (!num_texto) desenha_titulo_e_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
