@@ -133,6 +133,37 @@ namespace {
 // Bytes of one combination's row as texto_das_combinacoes puts it, its line break included.
 const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
 
+// The text of four cells, a blank before each, for every value of a nibble,
+// the most significant bit first: cell k is F when bit 3 - k is 1, as in
+// `quatro`.
+struct QuatroComBrancos {
+  char texto[16][8];
+  constexpr QuatroComBrancos() : texto{} {
+    for (int v = 0; v < 16; v++)
+      for (int k = 0; k < 4; k++) {
+        texto[v][2 * k] = ' ';
+        texto[v][2 * k + 1] = quatro.celulas[v][k];
+      }
+  }
+};
+constexpr QuatroComBrancos quatro_com_brancos;
+
+// The cells of combination `r` of a table of `colunas` columns as the grid
+// holds them (see preenche_tabela), as text at `destino`, a blank before each
+// (2 * colunas bytes): made from the row's number, four cells a copy, the
+// first four, the middle four of nine and the last four.
+inline void celulas_com_brancos(char *destino, int r, int colunas) {
+  const auto &texto = quatro_com_brancos.texto;
+  if (colunas < 4) {
+    const char *t = texto[(r << (4 - colunas)) & 15];
+    for (int k = 0; k < 2 * colunas; k++) destino[k] = t[k];
+    return;
+  }
+  memcpy(destino, texto[(r >> (colunas - 4)) & 15], 8);
+  if (colunas > 8) memcpy(destino + 8, texto[(r >> (colunas - 8)) & 15], 8);
+  memcpy(destino + 2 * colunas - 8, texto[r & 15], 8);
+}
+
 // Combinations primeira to primeira + quantas - 1 as text at `destino`, a line
 // break between two: each row a blank (column 1), its cells with a blank after
 // each but the last and, with `leitura`, the value two columns on. Returns the
@@ -142,10 +173,8 @@ int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS
   int colunas = (int)c, n = 0;
   for (int r = primeira; r < primeira + quantas; r++) {
     if (r > primeira) destino[n++] = '\n';
-    for (int j = 0; j < colunas; j++) {
-      destino[n++] = ' ';
-      destino[n++] = tabela[r][j];
-    }
+    celulas_com_brancos(destino + n, r, colunas);
+    n += 2 * colunas;
     if (leitura) {
       destino[n++] = ' ';
       destino[n++] = ' ';
@@ -280,14 +309,21 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
-  if (cabe) preenche_tabela(tabela);
+  // The grid is filled where something reads it: the sentence's values, or
+  // rows drawn cell by cell. A page drawn as one text makes its rows from
+  // their numbers, as the grid would hold them.
+  int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
+  int preenchida = 0;
+  if (cabe && le) {
+    preenche_tabela(tabela);
+    preenchida = 1;
+  }
 
   // The sentence's own column stands two blank columns after the last factor's.
   // It is read before the factors are upper-cased.
   Leitura leitura;
   int com_coluna = (coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS)) && cabe;
   // Read only when a column or the verdict asks for it (not for the wait flag).
-  int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
   int lida = le && cabe && leitura_sentenca(sentenca, fator_dist, &leitura);
   int com_valores = com_coluna && lida;
   int coluna_sentenca = (int)(2 * c + 3);
@@ -363,6 +399,10 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (com_subformulas && lugar_principal(&leitura) < largura && linhas_da_tela() >= 4) {
       move_cursor(coluna_sentenca + lugar_principal(&leitura), 4);
       escreve("^");
+    }
+    if (!num_texto && !preenchida) {
+      preenche_tabela(tabela);
+      preenchida = 1;
     }
     if (num_texto)
       desenha_pagina_num_texto(tabela, (int)primeira, quantas, valores, (int)tam_fator_distinto,
