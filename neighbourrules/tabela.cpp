@@ -154,9 +154,11 @@ constexpr QuatroComBrancos quatro_com_brancos;
 // first four, the middle four of nine and the last four.
 inline void celulas_com_brancos(char *destino, int r, int colunas) {
   const auto &texto = quatro_com_brancos.texto;
-  if (colunas < 4) {
+  if (colunas < 4) {  // the first one to three cells of the nibble's text, two bytes each
     const char *t = texto[(r << (4 - colunas)) & 15];
-    for (int k = 0; k < 2 * colunas; k++) destino[k] = t[k];
+    memcpy(destino, t, 2);
+    if (colunas > 1) memcpy(destino + 2, t + 2, 2);
+    if (colunas > 2) memcpy(destino + 4, t + 4, 2);
     return;
   }
   memcpy(destino, texto[(r >> (colunas - 4)) & 15], 8);
