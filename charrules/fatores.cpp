@@ -37,9 +37,13 @@ int8_t exibefatores(char *sentenca) {
     escreve("Sentenca nao possui fatores");
     return 0;
   }
-  escreve("\n\n Fatores \n");
-  escreve("------- \n\n");
-  escreve("%s", vetfatores);  // each factor with "%c", in list order
+  // The heading's two rows, then each factor in list order (as "%c" would
+  // print them one by one), in one text.
+  escreve(
+      "\n\n Fatores \n"
+      "------- \n\n"
+      "%s",
+      vetfatores);
   return 1;
 }
 

@@ -101,6 +101,9 @@ struct Junta {
   }
 };
 
+// The first '%' at or after p, or the NUL that ends the text.
+inline const char *proxima_marca(const char *p) { return strchrnul(p, '%'); }
+
 void brancos(Junta &junta, int n) {
   while (n-- > 0) junta.poe(" ", 1, 1);
 }
@@ -110,27 +113,30 @@ void brancos(Junta &junta, int n) {
 // Plain text goes to the output in runs; each conversion is formatted on its
 // own, so no text is ever cut to fit a buffer.
 void escreve(const char *formato, ...) {
+  // A text with no conversion, the most common call: one scan, one text.
+  const char *p = proxima_marca(formato);
+  if (!*p) {
+    saida_texto(formato, (int)(p - formato));
+    return;
+  }
   va_list args;
   va_start(args, formato);
-  Junta junta;
-  const char *p = formato;
-  if (p[0] == '%' && p[1] == 's' && p[2] == 0) {  // a text given whole, the most common call
+  if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
     const char *t = va_arg(args, const char *);
     if (!t) t = "(null)";
     saida_texto(t, (int)strlen(t));
     va_end(args);
     return;
   }
+  Junta junta;
+  if (p > formato) junta.poe(formato, (int)(p - formato), 1);
   while (*p) {
-    const char *corrida = p;
-    const char *marca = strchr(p, '%');
-    p = marca ? marca : p + strlen(p);
-    if (!marca && junta.n == 0 && !junta.fora) {  // the rest of the format, nothing before it
-      saida_texto(corrida, (int)(p - corrida));
-      break;
+    if (p[0] != '%') {  // a run of the format, up to the next conversion or its end
+      const char *corrida = p;
+      p = proxima_marca(p);
+      junta.poe(corrida, (int)(p - corrida), 1);
+      continue;
     }
-    if (p > corrida) junta.poe(corrida, (int)(p - corrida), 1);
-    if (!*p) break;
     // The usual plain conversions, with nothing between '%' and their letter.
     if (p[1] == 'c') {
       char c = (char)va_arg(args, int);
