@@ -42,21 +42,22 @@ constexpr unsigned NAO_COMECA = mascara(")|<->&"), NAO_TERMINA = mascara("(|->&"
                    APOS_FECHA = mascara("'&|-<)"), APOS_APOSTROFO = mascara("')&|-<"),
                    APOS_FATOR = mascara(")&|'-<>");
 
+// The bit of each byte value that is a symbol, 0 for every other byte (NUL
+// included): looked up instead of compared symbol by symbol.
+struct BitsDosSimbolos {
+  unsigned char de[256];
+};
+constexpr BitsDosSimbolos faz_bits() {
+  BitsDosSimbolos b{};
+  for (unsigned k = 0; simbolos[k] != 0; k++)
+    b.de[(unsigned char)simbolos[k]] = (unsigned char)(1u << k);
+  return b;
+}
+constexpr BitsDosSimbolos bits_dos_simbolos = faz_bits();
+
 // 1 when `c` is one of the symbols of `lista` (a mask); NUL is none of them.
-int umde(char c, unsigned lista) {
-  unsigned b;
-  switch (c) {
-    case '(': b = bit('('); break;
-    case ')': b = bit(')'); break;
-    case '\'': b = bit('\''); break;
-    case '&': b = bit('&'); break;
-    case '|': b = bit('|'); break;
-    case '-': b = bit('-'); break;
-    case '<': b = bit('<'); break;
-    case '>': b = bit('>'); break;
-    default: return 0;
-  }
-  return (b & lista) != 0;
+inline int umde(char c, unsigned lista) {
+  return (bits_dos_simbolos.de[(unsigned char)c] & lista) != 0;
 }
 
 }  // namespace
@@ -85,15 +86,18 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       if (sentenca[i + j] == 0) return (char)0;
     return maiuscula(sentenca[i + k]);
   };
-  char proximo = adiante(1);
+  int existe = sentenca[i] != 0;
+  char proximo = existe ? maiuscula(sentenca[i + 1]) : 0;
 
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
   if (i == 0 && umde(c, NAO_COMECA)) return 0;
-  int16_t primultimo = sentenca[i] != 0 && proximo == 0;
-  if (primultimo && umde(c, NAO_TERMINA)) return 2;
-  if (primultimo && paraberto != parfechado) return 3;
+  int16_t primultimo = existe && proximo == 0;
+  if (primultimo) {
+    if (umde(c, NAO_TERMINA)) return 2;
+    if (paraberto != parfechado) return 3;
+  }
 
   int16_t ehfatorprox = ehfator(proximo);
   int16_t validado;

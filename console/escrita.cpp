@@ -46,7 +46,7 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   do d[--n] = (char)('0' + v % 10);
   while ((v /= 10) > 0);
   int tamanho = (int)sizeof d - n, brancos_antes = largura > tamanho ? largura - tamanho : 0;
-  memset(destino, ' ', brancos_antes);
+  if (brancos_antes > 0) memset(destino, ' ', brancos_antes);
   memcpy(destino + brancos_antes, d + n, tamanho);
   return brancos_antes + tamanho;
 }
@@ -102,32 +102,19 @@ struct Junta {
 };
 
 // The first '%' at or after p, or the NUL that ends the text.
-inline const char *proxima_marca(const char *p) { return strchrnul(p, '%'); }
+inline const char *proxima_marca(const char *p) {
+  const char *marca = strchr(p, '%');
+  return marca ? marca : p + strlen(p);
+}
 
 void brancos(Junta &junta, int n) {
   while (n-- > 0) junta.poe(" ", 1, 1);
 }
 
-}  // namespace
-
-// Plain text goes to the output in runs; each conversion is formatted on its
-// own, so no text is ever cut to fit a buffer.
-void escreve(const char *formato, ...) {
-  // A text with no conversion, the most common call: one scan, one text.
-  const char *p = proxima_marca(formato);
-  if (!*p) {
-    saida_texto(formato, (int)(p - formato));
-    return;
-  }
-  va_list args;
-  va_start(args, formato);
-  if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
-    const char *t = va_arg(args, const char *);
-    if (!t) t = "(null)";
-    saida_texto(t, (int)strlen(t));
-    va_end(args);
-    return;
-  }
+// The pieces of a format from `p` (its first '%') on, with the values of
+// `args`: runs of the format as they are, each conversion formatted on its own,
+// gathered into as few texts as Junta allows; no text is ever cut to fit a buffer.
+__attribute__((noinline)) void formata(const char *formato, const char *p, va_list args) {
   Junta junta;
   if (p > formato) junta.poe(formato, (int)(p - formato), 1);
   while (*p) {
@@ -257,6 +244,26 @@ void escreve(const char *formato, ...) {
     if (tamanho > 0) junta.poe(convertido, tamanho, 0);
   }
   junta.descarrega();
+}
+
+}  // namespace
+
+void escreve(const char *formato, ...) {
+  // A text with no conversion, the most common call: one text.
+  const char *p = proxima_marca(formato);
+  if (!*p) {
+    saida_texto(formato, (int)(p - formato));
+    return;
+  }
+  va_list args;
+  va_start(args, formato);
+  if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
+    const char *t = va_arg(args, const char *);
+    if (!t) t = "(null)";
+    saida_texto(t, (int)strlen(t));
+  } else {
+    formata(formato, p, args);
+  }
   va_end(args);
 }
 
