@@ -60,21 +60,9 @@ inline int umde(char c, unsigned lista) {
   return (bits_dos_simbolos.de[(unsigned char)c] & lista) != 0;
 }
 
-}  // namespace
-
-const char *mensagemerro(int codigo) {
-  return codigo >= 0 && codigo < 12 ? mensagens[codigo] : nullptr;
-}
-
-int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
-  // The whole buffer is folded once per sentence: on its first character, or
-  // when the buffer is not the one folded last. The characters judged below
-  // are folded as they are read, so the verdict never rests on that.
-  static const char *dobrada = nullptr;
-  if (i == 0 || sentenca != dobrada) {
-    for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
-    dobrada = sentenca;
-  }
+// The counts, then the rules, for the character `tx_expressao` at index `i`
+// of `sentenca` (see validaexp).
+inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
   char c = maiuscula(tx_expressao);
 
   // The characters after it, read up to the sentence's NUL and never past it:
@@ -137,6 +125,31 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       break;
   }
   return 1;
+}
+
+// The whole sentence to upper case in place, then julga: once per sentence,
+// out of the way of the path every other character takes, which calls nothing.
+__attribute__((noinline)) int8_t dobra_e_julga(char tx_expressao, int16_t i, char *sentenca) {
+  maiusculas(sentenca, (int)strlen(sentenca));
+  return julga(tx_expressao, i, sentenca);
+}
+
+}  // namespace
+
+const char *mensagemerro(int codigo) {
+  return codigo >= 0 && codigo < 12 ? mensagens[codigo] : nullptr;
+}
+
+int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
+  // The whole buffer is folded once per sentence: on its first character, or
+  // when the buffer is not the one folded last. The characters judged below
+  // are folded as they are read, so the verdict never rests on that.
+  static const char *dobrada = nullptr;
+  if (i == 0 || sentenca != dobrada) {
+    dobrada = sentenca;
+    return dobra_e_julga(tx_expressao, i, sentenca);
+  }
+  return julga(tx_expressao, i, sentenca);
 }
 
 int16_t lugarerro(int codigo, int16_t i, int16_t tamanho) {
