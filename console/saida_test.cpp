@@ -343,8 +343,7 @@ TEST(TextoDoPrograma, ComoUnidadeAUnidade) {
       "\xc3\xa9",
       "Invalida, erro: 4-caracter depois de ( nao \xc3\xa9 fator",
       "\xc3\xa9\xc3\xa9x\n\xc3\xa9",
-      "e\xcc\x81"
-      "b\xcc\x81\n\xcc\x81",
+      std::string("e\xcc\x81") + "b\xcc\x81\n\xcc\x81",
       "\t|\x01|\x7f|\x80|\xff|\r\n|",
       std::string("a\0b", 3),
       "\xc3",
