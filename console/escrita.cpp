@@ -2,6 +2,7 @@
 #include "console/escrita.h"
 
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -41,7 +42,11 @@ int inteiro_exato(double v) { return v >= 0 && v < 1e15 && v == (double)(long lo
 int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largura) {
   char d[128];
   int n = (int)sizeof d;
-  for (int k = 0; k < decimais; k++) d[--n] = '0';
+  // The decimals' zeros, a word at a time (the words below the first byte
+  // kept are overwritten or left unused; `d` has room for all of them).
+  const uint64_t zeros = 0x3030303030303030ull;  // eight '0'
+  for (int k = 0; k < decimais; k += 8) memcpy(d + n - k - 8, &zeros, 8);
+  n -= decimais;
   if (decimais > 0) d[--n] = '.';
   do d[--n] = (char)('0' + v % 10);
   while ((v /= 10) > 0);
