@@ -142,7 +142,7 @@ const char *mensagemerro(int codigo) {
 
 int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
   // The whole buffer is folded once per sentence: on its first character, or
-  // when the buffer is not the one folded last. The characters judged below
+  // when the buffer is not the one folded last. The characters julga reads
   // are folded as they are read, so the verdict never rests on that.
   static const char *dobrada = nullptr;
   if (i == 0 || sentenca != dobrada) {
