@@ -513,7 +513,8 @@ int tela_texto_ascii(const char *texto, int n) {
       f = guardada(y);
       continue;
     }
-    int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, p, fim, colunas - x);
+    int k = copia_corrida(simples_de[f] + x, TELA_MAX_COLUNAS - x, (const unsigned char *)texto, p,
+                          fim, colunas - x);
     int ate = x + k;
     alcanca_campos(e.usado, e.buracos, x, ate);
     suja_campos(e.suja_de, e.suja_ate, x, ate);

@@ -20,6 +20,13 @@ inline uint64_t palavra(const void *p) {
   return w;
 }
 inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
+// The same with four bytes.
+inline uint32_t quatro(const void *p) {
+  uint32_t w;
+  memcpy(&w, p, 4);
+  return w;
+}
+inline void poe_quatro(void *p, uint32_t w) { memcpy(p, &w, 4); }
 
 // Bytes of a word that are not printable ASCII (below 0x20, 0x7F and above)
 // flagged in their high bit. The lowest flagged byte is exactly the first one
@@ -127,16 +134,43 @@ inline int linha_curta(const unsigned char *p, const unsigned char *fim, char *d
   return k;
 }
 
+// The last r bytes (1 to 7) before `fim` as the first bytes of a word, the
+// others 0; the text is readable from `inicio` on (at least r bytes).
+inline uint64_t ultimos(const unsigned char *inicio, const unsigned char *fim, int r) {
+  if (fim - inicio >= 8) return palavra(fim - 8) >> (8 * (8 - r));
+  if (r >= 4) return quatro(fim - r) | (uint64_t)quatro(fim - 4) << (8 * (r - 4));
+  // One to three bytes: the first, the middle and the last cover them.
+  return (uint64_t)fim[-r] | (uint64_t)fim[-r + (r >> 1)] << (8 * (r >> 1)) |
+         (uint64_t)fim[-1] << (8 * (r - 1));
+}
+
 // Copies the run of printable ASCII at p[0..fim - p), at most `espaco` bytes,
 // to `d`, a word at a time; returns its length. The row holding `d` has room
 // for `resto` bytes from it (at least `espaco`); its bytes past the run stay.
-inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsigned char *fim,
-                         int espaco) {
+// The text is readable from `inicio` (at most p) on.
+inline int copia_corrida(char *d, int resto, const unsigned char *inicio, const unsigned char *p,
+                         const unsigned char *fim, int espaco) {
   const unsigned char *q = p;
-  if (fim - p >= 16 && resto >= 16) {
+  if (resto >= 16) {
     // Two words at once: the run most often ends inside them.
     uint64_t w1, w2;
-    int k = imprimiveis_em_duas(p, &w1, &w2);
+    int k;
+    if (fim - p >= 16) {
+      k = imprimiveis_em_duas(p, &w1, &w2);
+    } else {
+      // The text ends inside them: its last bytes, read as whole words from
+      // where it is readable, then 0 (which ends the run).
+      int r = (int)(fim - p);
+      if (r >= 8) {
+        w1 = palavra(p);
+        w2 = r > 8 ? palavra(fim - 8) >> (8 * (16 - r)) : 0;
+      } else {
+        w1 = r > 0 ? ultimos(inicio, fim, r) : 0;
+        w2 = 0;
+      }
+      uint64_t o1 = nao_imprimiveis(w1);
+      k = o1 ? __builtin_ctzll(o1) / 8 : 8 + __builtin_ctzll(nao_imprimiveis(w2)) / 8;
+    }
     if (k < 16) {
       if (k > espaco) k = espaco;
       poe_comeco(d, w1, k);
@@ -178,6 +212,42 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
   const unsigned char *ate = q + falta;
   while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
   return (int)(q - p);
+}
+
+// When every byte of p[0..n) (n >= 1) is printable ASCII, puts them at `d`
+// and returns 1; otherwise returns 0, having put at most some of the bytes
+// before the first that is not printable, each where the byte-by-byte loop
+// would (so that the run put there afterwards covers them). Whole words
+// (overlapping at the end), never a byte outside either range. The
+// byte-by-byte loop: check every byte, then copy them.
+
+inline int corrida_inteira(char *d, const unsigned char *p, int n) {
+  if (n >= 8) {
+    for (int k = 0; k < n - 8; k += 8) {
+      uint64_t w = palavra(p + k);
+      if (nao_imprimiveis(w)) return 0;
+      poe_palavra(d + k, w);
+    }
+    uint64_t w = palavra(p + n - 8);
+    if (nao_imprimiveis(w)) return 0;
+    poe_palavra(d + n - 8, w);
+    return 1;
+  }
+  if (n >= 4) {
+    // Bytes [0, 4) and [n - 4, n) as one word: the bytes they share agree.
+    uint32_t a = quatro(p), b = quatro(p + n - 4);
+    if (nao_imprimiveis(a | (uint64_t)b << (8 * (n - 4))) & primeiros(n)) return 0;
+    poe_quatro(d, a);
+    poe_quatro(d + n - 4, b);
+    return 1;
+  }
+  // One to three bytes: the first, the middle and the last cover them.
+  unsigned a = p[0], b = p[n >> 1], c = p[n - 1];
+  if (nao_imprimiveis(a | b << 8 | c << 16) & 0x808080) return 0;
+  d[0] = (char)a;
+  d[n >> 1] = (char)b;
+  d[n - 1] = (char)c;
+  return 1;
 }
 
 // The complete lines at the start of p[0..fim - p) that a blank row

@@ -50,7 +50,7 @@ TEST(TelaRapida, CopiaCorridaComoByteAByte) {
       const unsigned char *p = (const unsigned char *)t.data(), *fim = p + t.size();
       int k = 0;
       while (k < espaco && p + k < fim && imprimivel(p[k])) esperada[3 + k] = (char)p[k], k++;
-      EXPECT_EQ(copia_corrida(linha + 3, 61, p, fim, espaco), k) << t << " " << espaco;
+      EXPECT_EQ(copia_corrida(linha + 3, 61, p, p, fim, espaco), k) << t << " " << espaco;
       EXPECT_EQ(std::string(linha, 64), std::string(esperada, 64)) << t << " " << espaco;
     }
 }
