@@ -430,8 +430,12 @@ int saida_destino() { return destino; }
 void saida_limpa() {
   if (destino == SAIDA_TERMINAL) limpar_antes = 1;
   if (destino == SAIDA_TEXTO && tela_escrita()) {
-    despeja_tela();
-    junta("\f\n", 2);
+    tela_transcreve_e_limpa();
+    char *p = transcricao_reserva(2);
+    p[0] = '\f';
+    p[1] = '\n';
+    transcricao_avanca(2);
+    return;
   }
   tela_limpa();
 }

@@ -399,20 +399,75 @@ int tela_repetindo() { return repetindo; }
 int tela_altura() { return altura; }
 int tela_largura() { return largura; }
 
-void tela_limpa() {
-  // Only the rows text reached: the first stored rows when the screen has
-  // not scrolled since it was cleared, all of them when it has.
-  const int n = primeira == 0 ? alcance : altura;
-  for (int f = 0; f < n; f++) {
-    LinhaGuardada l = linha_guardada(f);
-    apaga(l);
-    l.suja_de = l.suja_ate = 0;
-  }
+namespace {
+
+// Stored row `f` blank and clean.
+inline void apaga_guardada(int f) {
+  LinhaGuardada l = linha_guardada(f);
+  apaga(l);
+  l.suja_de = l.suja_ate = 0;
+}
+
+// The rest of a clear, once its rows are blank: the cursor, the count of
+// rows text reached, the record.
+void recomeca() {
   alcance = 0;
   primeira = 0;
   coluna_atual = linha_atual = 0;
   escrita = 0;
   if (registro_guardado) registro_recomeca();
+}
+
+}  // namespace
+
+void tela_limpa() {
+  // Only the rows text reached: the first stored rows when the screen has
+  // not scrolled since it was cleared, all of them when it has.
+  const int n = primeira == 0 ? alcance : altura;
+  for (int f = 0; f < n; f++) apaga_guardada(f);
+  recomeca();
+}
+
+namespace {
+
+// tela_transcreve_e_limpa about to write the transcript out, `brancas` blank
+// rows after the last row put that shows something, before screen row `y`:
+// the rows put leave the screen as if scrolled off, so that what was written
+// and what the screen holds make up the whole. Returns where the text goes
+// on, the blank rows put again at the start.
+__attribute__((noinline)) int esvazia_no_meio(int inicio, int y, int brancas) {
+  int topo = inicio + y - brancas;
+  primeira = topo >= altura ? topo - altura : topo;
+  alcance = altura;
+  transcricao.esvazia();
+  memset(transcricao.buffer, '\n', brancas);
+  return brancas;
+}
+
+}  // namespace
+
+void tela_transcreve_e_limpa() {
+  // The rows text reached, from the top, each put and then blanked; the
+  // blank ones after the last that shows something are dropped at the end.
+  const int colunas = largura, ultima = altura - 1, n = primeira == 0 ? alcance : altura;
+  const int inicio = primeira, limite = transcricao.tamanho - (TELA_LINHA_BYTES + 1);
+  char *__restrict destino = transcricao.buffer;
+  int usado = transcricao.usado, fim = usado, f = inicio;
+  for (int y = 0; y < n; y++, f = f == ultima ? 0 : f + 1) {
+    if (usado > limite) {
+      int brancas = usado - fim;  // a line end each
+      transcricao.usado = fim;
+      usado = esvazia_no_meio(inicio, y, brancas);
+      fim = 0;
+    }
+    int k = texto_guardado(f, destino + usado, colunas);
+    usado += k;
+    destino[usado++] = '\n';
+    if (k > 0) fim = usado;
+    apaga_guardada(f);
+  }
+  transcricao.usado = fim;
+  recomeca();
 }
 
 int tela_move(int coluna, int linha) {

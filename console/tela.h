@@ -42,6 +42,13 @@ int tela_largura();
 // Blanks every cell, puts the cursor at the top left corner, starts a new record.
 void tela_limpa();
 
+// While there is a transcript (transcricao.h): the rows from the top down to
+// the last one that shows something go onto it, each as tela_texto_linha
+// gives it and a line end, and the screen is cleared as tela_limpa clears it,
+// in one pass. When the transcript is written out meanwhile, the rows already
+// on it have left the screen as if scrolled off.
+void tela_transcreve_e_limpa();
+
 // Moves the cursor to 1-based (coluna, linha). Returns 0 and leaves the cursor
 // where it was when the position lies outside the screen, 1 otherwise.
 int tela_move(int coluna, int linha);

@@ -40,19 +40,28 @@ TEST(TelaRapida, AsciiImprimivelComoByteAByte) {
   }
 }
 
+// The run from p, with `antes` bytes of the text before it (readable, any
+// kind), on rows with room for `resto` bytes from where it goes.
 TEST(TelaRapida, CopiaCorridaComoByteAByte) {
-  for (const std::string &t : textos())
-    for (int espaco : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
-      // A row of 64 bytes already holding text, the run put from column 3.
-      char linha[64], esperada[64];
-      memset(linha, '#', sizeof linha);
-      memcpy(esperada, linha, sizeof linha);
-      const unsigned char *p = (const unsigned char *)t.data(), *fim = p + t.size();
-      int k = 0;
-      while (k < espaco && p + k < fim && imprimivel(p[k])) esperada[3 + k] = (char)p[k], k++;
-      EXPECT_EQ(copia_corrida(linha + 3, 61, p, p, fim, espaco), k) << t << " " << espaco;
-      EXPECT_EQ(std::string(linha, 64), std::string(esperada, 64)) << t << " " << espaco;
-    }
+  for (const std::string &corrida : textos())
+    for (int antes : {0, 1, 5, 9})
+      for (int resto : {61, 12})
+        for (int espaco : {0, 1, 7, 8, 9, 15, 16, 17, 40}) {
+          if (espaco > resto) continue;
+          const std::string t = std::string(antes, '\n') + corrida;
+          // A row of 64 bytes already holding text, the run put from column 64 - resto.
+          char linha[64], esperada[64];
+          memset(linha, '#', sizeof linha);
+          memcpy(esperada, linha, sizeof linha);
+          const unsigned char *inicio = (const unsigned char *)t.data(), *p = inicio + antes,
+                              *fim = inicio + t.size();
+          int x = 64 - resto, k = 0;
+          while (k < espaco && p + k < fim && imprimivel(p[k])) esperada[x + k] = (char)p[k], k++;
+          EXPECT_EQ(copia_corrida(linha + x, resto, inicio, p, fim, espaco), k)
+              << corrida << " " << antes << " " << resto << " " << espaco;
+          EXPECT_EQ(std::string(linha, 64), std::string(esperada, 64))
+              << corrida << " " << antes << " " << resto << " " << espaco;
+        }
 }
 
 TEST(TelaRapida, LinhaCurtaSoComMenosDe16ImprimiveisEFimDeLinha) {

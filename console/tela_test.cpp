@@ -647,4 +647,94 @@ INSTANTIATE_TEST_SUITE_P(Tela, Passagem, ::testing::ValuesIn(casos_passagem()),
                            return info.param.nome;
                          });
 
+// A screen cleared onto the transcript in one pass against its rows put one
+// by one (tela_texto_linha, down to tela_linhas_usadas) and then cleared: the
+// same transcript, and a blank screen with the cursor at the top left, nothing
+// changed, nothing written. With a buffer that has room for one row at a
+// time, it is written out between rows, and at every write what was written
+// and what the screen still holds make up the whole transcript.
+std::string telas(int ate) {
+  std::string t;
+  for (int y = 0; y < ate; y++) t += linha(y) + "\n";
+  return t;
+}
+
+std::string inteiro;  // what the transcript of the screen must be
+int escritas;
+
+void esvazia_conferindo() {
+  transcrito.append(buffer_pequeno, transcricao.usado);
+  transcricao.usado = 0;
+  escritas++;
+  EXPECT_EQ(transcrito + telas(tela_linhas_usadas()), inteiro);
+}
+
+class TranscreveELimpa : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
+
+TEST_P(TranscreveELimpa, ComoLinhaALinhaELimpar) {
+  tela_ao_rolar(nullptr);
+  const Transcricao antes = transcricao;
+  static char buffer_grande[1 << 16];
+  for (int pequeno : {0, 1}) {
+    poe_ascii(GetParam(), 0);
+    inteiro = telas(tela_linhas_usadas());
+    transcrito.clear();
+    escritas = 0;
+    if (pequeno)
+      transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_conferindo};
+    else
+      transcricao = {buffer_grande, (int)sizeof buffer_grande, 0, esvazia_conferindo};
+    tela_transcreve_e_limpa();
+    if (!pequeno) {
+      EXPECT_EQ(escritas, 0);
+    }
+    transcrito.append(transcricao.buffer, transcricao.usado);
+    transcricao = antes;
+    EXPECT_EQ(transcrito, inteiro) << pequeno;
+    EXPECT_EQ(tela_linhas_usadas(), 0);
+    EXPECT_EQ(tela_escrita(), 0);
+    EXPECT_EQ(tela_linha(), 0);
+    EXPECT_EQ(tela_coluna(), 0);
+    for (int y = 0; y < tela_altura(); y++) {
+      int de, ate;
+      EXPECT_EQ(linha(y), "") << y;
+      EXPECT_EQ(tela_suja(y, &de, &ate), 0) << y;
+    }
+    // What comes next goes on the blank screen from its top.
+    EXPECT_EQ(tela_texto_ascii("ab", 2), 2);
+    EXPECT_EQ(telas(tela_linhas_usadas()), "ab\n");
+  }
+  tela_ao_rolar(guarda_rolada);
+}
+
+std::vector<CasoAscii> casos_transcreve() {
+  std::vector<CasoAscii> casos = casos_ascii();
+  for (const std::vector<CasoAscii> &outros : {casos_duplas(), casos_passagem()})
+    casos.insert(casos.end(), outros.begin(), outros.end());
+  const std::string brancos(30, ' ');
+  casos.push_back({"LinhasBrancasNoMeioENoFim",
+                   8,
+                   40,
+                   {"a\n" + brancos + "\n\nb  \n   \n\n", "@3,8", "   ", "@1,7", "  "}});
+  // Blank rows waiting for the next row when the buffer is written out: it
+  // is once it holds 40 bytes, and rows of 36 to 40 bytes reach it exactly.
+  auto com_brancas = [](int k) {
+    return k % 2 ? std::string(k % 3, '\n') : std::string(36 + k / 2, 'x');
+  };
+  casos.push_back({"BrancasAntesDeEscreverOBuffer", 25, 80, {linhas_de(12, com_brancas)}});
+  casos.push_back({"BrancasAntesDeEscreverOBufferRolada", 8, 80, {linhas_de(12, com_brancas)}});
+  casos.push_back({"SoBrancos", 5, 40, {"   \n  \n", "@1,5", " "}});
+  casos.push_back({"NadaEscrito", 5, 40, {}});
+  casos.push_back({"RoladaComBrancasNoTopo", 5, 20, {"\n\n\n\n\n\n", "a", "\n\n", "b\n  "}});
+  casos.push_back({"CheiaDeLinhasLargas", 25, 512, {linhas_de(30, [](int k) {
+                     return std::string(500 - k, 'x');
+                   })}});
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_transcreve()),
+                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
+                           return info.param.nome;
+                         });
+
 }  // namespace
