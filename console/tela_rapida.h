@@ -82,11 +82,15 @@ int ascii_imprimivel(const unsigned char *p, int n);
 // already; the row holds at least 64).
 void apaga_longa(char *simples, int usado);
 inline void apaga_bytes(char *simples, int usado) {
-  if (usado <= 16) {
-    poe_palavra(simples, 0);
-    poe_palavra(simples + 8, 0);
-  } else {
-    apaga_longa(simples, usado);
+  poe_palavra(simples, 0);
+  poe_palavra(simples + 8, 0);
+  if (usado > 16) {
+    if (usado <= 32) {
+      poe_palavra(simples + 16, 0);
+      poe_palavra(simples + 24, 0);
+    } else {
+      apaga_longa(simples, usado);
+    }
   }
 }
 
@@ -96,11 +100,15 @@ inline void apaga_bytes(char *simples, int usado) {
 inline int texto_curto(char *destino, const char *simples, int n) {
   poe_palavra(destino, palavra(simples));
   poe_palavra(destino + 8, palavra(simples + 8));
-  if (n > 16)
-    for (int k = 16; k < 64; k += 16) {
-      poe_palavra(destino + k, palavra(simples + k));
-      poe_palavra(destino + k + 8, palavra(simples + k + 8));
-    }
+  if (n > 16) {
+    poe_palavra(destino + 16, palavra(simples + 16));
+    poe_palavra(destino + 24, palavra(simples + 24));
+    if (n > 32)
+      for (int k = 32; k < 64; k += 16) {
+        poe_palavra(destino + k, palavra(simples + k));
+        poe_palavra(destino + k + 8, palavra(simples + k + 8));
+      }
+  }
   while (n > 0 && (simples[n - 1] == 0 || simples[n - 1] == ' ')) n--;
   return n;
 }

@@ -86,6 +86,9 @@ TEST(TelaRapida, TextoCurtoSemBrancosNoFim) {
                                            "ab cd",
                                            std::string(16, 'x'),
                                            std::string(17, 'y') + " ",
+                                           std::string(31, 'w') + " ",
+                                           std::string(32, 'v'),
+                                           std::string(33, 'u') + "  ",
                                            std::string(63, 'z') + " "};
   for (const std::string &l : linhas)
     for (int n = 0; n <= (int)l.size(); n++) {
@@ -120,7 +123,7 @@ TEST(TelaRapida, TextoCurtoComBuracosComoBrancos) {
 }
 
 TEST(TelaRapida, ApagaBytesDeixaALinhaEmBranco) {
-  for (int usado : {1, 16, 17, 64, 65, 200}) {
+  for (int usado : {1, 16, 17, 32, 33, 64, 65, 200}) {
     char linha[256];
     memset(linha, 0, sizeof linha);
     memset(linha, 'x', usado);
