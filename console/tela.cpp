@@ -277,6 +277,29 @@ const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *
   return p;
 }
 
+// Lines each going from the start of a blank row above the bottom one, the
+// cursor on the first at screen row `y`: a line at a time while linha_media
+// takes them, fits the row and the row below is blank too; the line end moves
+// the cursor down, with no scroll. Returns where it stopped, always at a
+// line's start, the cursor's row in linha_atual. Out of line, so that the
+// text's loop keeps its registers.
+__attribute__((noinline)) const unsigned char *linhas_em_brancas(const unsigned char *p,
+                                                                 const unsigned char *fim, int y) {
+  const int ultima = altura - 1, colunas = largura;
+  int f = guardada(y), k;
+  while (y < ultima && estados[f].usado == 0 && estados[f].mista == BYTES &&
+         (k = linha_media(p, fim, simples_de[f])) >= 0 && k <= colunas) {
+    Estado &e = estados[f];
+    e.usado = (short)k;
+    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+    p += k + 1;
+    y++;
+    f = f == ultima ? 0 : f + 1;
+  }
+  linha_atual = y;
+  return p;
+}
+
 // Lines going on the blank bottom row the screen just scrolled in, when what
 // scrolls off goes to the transcript and nothing is drawn: when linhas_inteiras
 // takes at least a screenful, the rows above the cursor scroll off first, then
@@ -506,7 +529,10 @@ void tela_texto_simples(const char *texto, int n) {
   alcanca_cursor();
 }
 
-int tela_texto_ascii(const char *texto, int n) {
+namespace {
+
+// tela_texto_ascii for any text.
+__attribute__((noinline)) int texto_ascii(const char *texto, int n) {
   const unsigned char *p = (const unsigned char *)texto, *fim = p + n;
   if (escondido || registro_guardado) {
     // The general way: runs of text, line ends, each recorded.
@@ -581,6 +607,25 @@ int tela_texto_ascii(const char *texto, int n) {
   alcanca_cursor();
   if (p > (const unsigned char *)texto) escrita = 1;
   return (int)(p - (const unsigned char *)texto);
+}
+
+// tela_texto_ascii for a long text from the start of a blank row, most often
+// a page drawn onto a cleared screen: its first lines straight into the rows,
+// then the rest as any text.
+__attribute__((noinline)) int texto_longo(const char *texto, int n) {
+  const unsigned char *p = (const unsigned char *)texto, *fim = p + n;
+  p = linhas_em_brancas(p, fim, linha_atual);
+  int k = (int)(p - (const unsigned char *)texto);
+  if (k > 0) escrita = 1;  // the cursor is at the start of the row after them
+  return k + texto_ascii((const char *)p, n - k);
+}
+
+}  // namespace
+
+int tela_texto_ascii(const char *texto, int n) {
+  if (n > 256 && coluna_atual == 0 && !(escondido | registro_guardado))
+    return texto_longo(texto, n);
+  return texto_ascii(texto, n);
 }
 
 void tela_caracter(const char *bytes, int n, int largura_car) {

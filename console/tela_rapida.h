@@ -142,6 +142,47 @@ inline int linha_curta(const unsigned char *p, const unsigned char *fim, char *d
   return k;
 }
 
+// linha_curta for runs of fewer than 64 bytes, `d` the first 64 bytes of a
+// blank row (all 0, and so left when it returns -1): a run of fewer than 32
+// when the text at p is at least 33 bytes before `fim`, and of fewer than 64
+// when at least 65. The first 32 bytes are looked at in two steps written
+// out, the most common lengths; the others in a loop.
+inline int linha_media(const unsigned char *p, const unsigned char *fim, char *d) {
+  if (fim - p < 33) return -1;
+  uint64_t w1, w2, w3, w4;
+  int k = imprimiveis_em_duas(p, &w1, &w2);
+  if (k < 16) {
+    if (p[k] != '\n') return -1;
+    poe_palavra(d, w1 & primeiros(k));
+    poe_palavra(d + 8, w2 & primeiros(k - 8));
+    return k;
+  }
+  k = imprimiveis_em_duas(p + 16, &w3, &w4);
+  if (k < 16 ? p[16 + k] != '\n' : fim - p < 65) return -1;
+  poe_palavra(d, w1);
+  poe_palavra(d + 8, w2);
+  if (k < 16) {
+    poe_palavra(d + 16, w3 & primeiros(k));
+    poe_palavra(d + 24, w4 & primeiros(k - 8));
+    return 16 + k;
+  }
+  poe_palavra(d + 16, w3);
+  poe_palavra(d + 24, w4);
+  for (int j = 32; j < 64; j += 16) {
+    k = imprimiveis_em_duas(p + j, &w1, &w2);
+    if (k < 16) {
+      if (p[j + k] != '\n') break;
+      poe_palavra(d + j, w1 & primeiros(k));
+      poe_palavra(d + j + 8, w2 & primeiros(k - 8));
+      return j + k;
+    }
+    poe_palavra(d + j, w1);
+    poe_palavra(d + j + 8, w2);
+  }
+  for (int j = 0; j < 64; j += 8) poe_palavra(d + j, 0);
+  return -1;
+}
+
 // The last r bytes (1 to 7) before `fim` as the first bytes of a word, the
 // others 0; the text is readable from `inicio` on (at least r bytes).
 inline uint64_t ultimos(const unsigned char *inicio, const unsigned char *fim, int r) {

@@ -78,6 +78,27 @@ TEST(TelaRapida, LinhaCurtaSoComMenosDe16ImprimiveisEFimDeLinha) {
   }
 }
 
+// Texts of up to 40 bytes as in textos(), also after 30 printable bytes, and
+// each followed by a line and the bytes after it.
+TEST(TelaRapida, LinhaMediaSoComMenosDe32Ou64ImprimiveisEFimDeLinha) {
+  const std::string trinta(30, 'x');
+  for (const std::string &t : textos())
+    for (const std::string &antes : {std::string(), trinta})
+      for (const std::string &depois : {std::string(), std::string("\nab"), std::string(40, 'y')}) {
+        const std::string texto = antes + t + depois;
+        const unsigned char *p = (const unsigned char *)texto.data(), *fim = p + texto.size();
+        int k = 0;
+        while (p + k < fim && imprimivel(p[k])) k++;
+        int limite = fim - p >= 65 ? 64 : fim - p >= 33 ? 32 : 0;
+        int media = k < limite && p[k] == '\n';
+        char linha[64] = {};
+        EXPECT_EQ(linha_media(p, fim, linha), media ? k : -1) << texto;
+        std::string esperada(64, '\0');
+        if (media) esperada.replace(0, k, texto, 0, k);
+        EXPECT_EQ(std::string(linha, 64), esperada) << texto;
+      }
+}
+
 TEST(TelaRapida, TextoCurtoSemBrancosNoFim) {
   const std::vector<std::string> linhas = {"",
                                            "a",

@@ -372,6 +372,31 @@ std::vector<CasoAscii> casos_ascii() {
   // Short lines going straight into the rows scrolled in: around the two
   // words they can take, ending in another control, near the end of the
   // text, on the narrowest rows they go into, and written further on after.
+  // Pages: long texts from the start of a blank row, their lines going
+  // straight into the rows while they fit and the rows are blank, of every
+  // length around the two and four words they can take, with a line that is
+  // too long, blank or holds another byte, near the bottom and past it, onto
+  // rows already written, on narrow rows, and from the middle of a row.
+  auto pagina = [](int de, int ate, int outra) {
+    std::string texto;
+    for (int k = de; k < ate; k++) {
+      texto += k == outra ? std::string("ab\tc") : std::string(k % 70, (char)('a' + k % 26));
+      texto += k % 5 == 3 ? " \n" : "\n";
+    }
+    return texto;
+  };
+  casos.push_back({"PaginaNaTelaLimpa", 25, 80, {pagina(0, 24, -1) + "fim"}});
+  casos.push_back({"PaginaComOutroByte", 25, 80, {pagina(10, 40, 14), "\nx"}});
+  casos.push_back({"PaginaQueRola", 12, 80, {pagina(20, 70, -1)}});
+  casos.push_back({"PaginaSobreLinhasEscritas",
+                   25,
+                   80,
+                   {"@1,4", std::string(50, 'E'), "@1,8", "escrita", "@1,12", "#\xc3\xa9", "@1,21",
+                    std::string(60, 'F'), "@1,1", pagina(28, 52, -1)}});
+  casos.push_back({"PaginaEstreita", 25, 40, {pagina(25, 50, -1)}});
+  casos.push_back(
+      {"PaginaDepoisDeUmTexto", 25, 80, {"abc", pagina(0, 30, -1), "@1,20", pagina(30, 50, -1)}});
+  casos.push_back({"PaginaDeLinhasVazias", 25, 80, {std::string(300, '\n') + "a"}});
   casos.push_back({"LinhasCurtasRoladas",
                    6,
                    16,
