@@ -20,13 +20,12 @@ inline uint64_t palavra(const void *p) {
   return w;
 }
 inline void poe_palavra(void *p, uint64_t w) { memcpy(p, &w, 8); }
-// The same with four bytes.
+// The four bytes at p as a word.
 inline uint32_t quatro(const void *p) {
   uint32_t w;
   memcpy(&w, p, 4);
   return w;
 }
-inline void poe_quatro(void *p, uint32_t w) { memcpy(p, &w, 4); }
 
 // Bytes of a word that are not printable ASCII (below 0x20, 0x7F and above)
 // flagged in their high bit. The lowest flagged byte is exactly the first one
@@ -261,42 +260,6 @@ inline int copia_corrida(char *d, int resto, const unsigned char *inicio, const 
   const unsigned char *ate = q + falta;
   while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
   return (int)(q - p);
-}
-
-// When every byte of p[0..n) (n >= 1) is printable ASCII, puts them at `d`
-// and returns 1; otherwise returns 0, having put at most some of the bytes
-// before the first that is not printable, each where the byte-by-byte loop
-// would (so that the run put there afterwards covers them). Whole words
-// (overlapping at the end), never a byte outside either range. The
-// byte-by-byte loop: check every byte, then copy them.
-
-inline int corrida_inteira(char *d, const unsigned char *p, int n) {
-  if (n >= 8) {
-    for (int k = 0; k < n - 8; k += 8) {
-      uint64_t w = palavra(p + k);
-      if (nao_imprimiveis(w)) return 0;
-      poe_palavra(d + k, w);
-    }
-    uint64_t w = palavra(p + n - 8);
-    if (nao_imprimiveis(w)) return 0;
-    poe_palavra(d + n - 8, w);
-    return 1;
-  }
-  if (n >= 4) {
-    // Bytes [0, 4) and [n - 4, n) as one word: the bytes they share agree.
-    uint32_t a = quatro(p), b = quatro(p + n - 4);
-    if (nao_imprimiveis(a | (uint64_t)b << (8 * (n - 4))) & primeiros(n)) return 0;
-    poe_quatro(d, a);
-    poe_quatro(d + n - 4, b);
-    return 1;
-  }
-  // One to three bytes: the first, the middle and the last cover them.
-  unsigned a = p[0], b = p[n >> 1], c = p[n - 1];
-  if (nao_imprimiveis(a | b << 8 | c << 16) & 0x808080) return 0;
-  d[0] = (char)a;
-  d[n >> 1] = (char)b;
-  d[n - 1] = (char)c;
-  return 1;
 }
 
 // The complete lines at the start of p[0..fim - p) that a blank row

@@ -78,14 +78,16 @@ TEST(TelaRapida, LinhaCurtaSoComMenosDe16ImprimiveisEFimDeLinha) {
   }
 }
 
-// Texts of up to 40 bytes as in textos(), also after 30 printable bytes, and
-// each followed by a line and the bytes after it.
+// Texts of up to 40 bytes as in textos(), also after 30 printable bytes, each
+// followed by nothing, by a line end and more, or by more printable bytes.
 TEST(TelaRapida, LinhaMediaSoComMenosDe32Ou64ImprimiveisEFimDeLinha) {
   const std::string trinta(30, 'x');
   for (const std::string &t : textos())
     for (const std::string &antes : {std::string(), trinta})
       for (const std::string &depois : {std::string(), std::string("\nab"), std::string(40, 'y')}) {
-        const std::string texto = antes + t + depois;
+        std::string texto = antes;
+        texto += t;
+        texto += depois;
         const unsigned char *p = (const unsigned char *)texto.data(), *fim = p + texto.size();
         int k = 0;
         while (p + k < fim && imprimivel(p[k])) k++;
