@@ -37,3 +37,8 @@ int entrada_enche(int espera_ms);
 // Returns 0 at end of input. A last line without a line end ends with a '\n'
 // that this function supplies.
 int entrada_byte(unsigned char *b);
+
+// Piped input: a line whose line end is in the queue goes to the readers
+// whole (1, the default), or byte by byte through entrada_byte (0, for tests
+// that compare the two ways: they give the same lines and the same echo).
+void entrada_linhas_inteiras(int sim);
