@@ -103,6 +103,12 @@ std::string mostra(const std::string &t) {
   return m;
 }
 
+std::string linhas_numeradas(int n) {
+  std::string t;
+  for (int k = 1; k <= n; k++) t += std::to_string(k) + "\n";
+  return t;
+}
+
 const std::vector<std::string> &entradas() {
   static const std::vector<std::string> todas = {
       "",
@@ -121,8 +127,7 @@ const std::vector<std::string> &entradas() {
       "\x01\x1f\x7f\n\x1b[A\n",
       std::string(40, 'A') + "\n" + std::string(9, 'B') + " " + std::string(7, 'C') + "\n",
       std::string(100, 'x') + "\r\n" + std::string(85, 'y'),
-      "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n23\n24\n25\n"
-      "26\n27\n28\n29\n30\n",
+      linhas_numeradas(30),  // more than a screen
   };
   return todas;
 }
