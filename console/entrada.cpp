@@ -25,10 +25,11 @@ unsigned char lote_atual;
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
 
-// The most one read of a terminal takes. A paste is kept in the queue up to LIMITE_COLADO;
-// the rest of it, up to its end, is let go, so that the room after it always
-// holds a read: the key the user presses behind a paste too long to keep can
-// still be read, and no part of the paste is ever taken for that key.
+// The most one read of a terminal takes. A paste is kept in the queue up to
+// LIMITE_COLADO; the rest of it, up to its end, is let go, so that the room
+// after it always holds a read: the key the user presses behind a paste too
+// long to keep can still be read, and no part of the paste is ever taken for
+// that key.
 const int BLOCO = 4096;
 
 // Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
