@@ -9,7 +9,7 @@ void guarda_corrida(char *destino, int tamanho, int *n, int *longa, const unsign
   char *d = destino + *n;
   *n += k;
   // A few bytes one by one; more, in one copy and one scan for the NULs.
-  if (k < 16) {
+  if (k < 8) {
     for (int i = 0; i < k; i++) d[i] = p[i] == 0 ? '\x7f' : (char)p[i];
     return;
   }
