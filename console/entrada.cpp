@@ -216,8 +216,16 @@ void ecoa_linha() {
     q++;
   }
   int mais = !quebra && !acabou;  // the line may go on in the next read
-  while (eco_retidos > 0 && eco_retidos < 4 && p < q && cortado(eco_retido, eco_retidos))
-    eco_retido[eco_retidos++] = fila[p++];
+  // The held start takes the bytes that go on with it; a byte that cannot is
+  // not part of it (shown whole, the start would be shown byte by byte, then
+  // that byte starts anew).
+  uint32_t cp;
+  while (eco_retidos > 0 && eco_retidos < 4 && p < q && cortado(eco_retido, eco_retidos)) {
+    eco_retido[eco_retidos] = fila[p];
+    if (utf8_sequencia(eco_retido, eco_retidos + 1, &cp) == 0) break;
+    eco_retidos++;
+    p++;
+  }
   if (eco_retidos > 0 && !(mais && p == q && cortado(eco_retido, eco_retidos))) solta_eco_retido();
   int ate = q;
   if (mais && eco_retidos == 0)

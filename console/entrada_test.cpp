@@ -2,96 +2,15 @@
 // read whole, one byte a read and cut in two at every place gives the same
 // lines and words and the same echo (a word read and a line read in turn
 // too); and lines taken whole (the fast way) give what the byte-by-byte way
-// gives, the echo's place among the program's own output included. Each read of standard input
-// returns the next piece through the linker's --wrap (standard input itself is /dev/null, always
-// ready).
-#include <fcntl.h>
+// gives, the echo's place among the program's own output included.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "console/entrada.h"
-#include "console/saida.h"
-#include "console/teclado.h"
+#include "tests/pedacos/pedacos.h"
 
 namespace {
-
-// What the reads of standard input return: pieces[k] bytes at the k-th read,
-// the rest at once after the last piece.
-struct Roteiro {
-  bool ativo = false;
-  std::string dados;
-  size_t lidos = 0;
-  std::vector<size_t> pedacos;
-  size_t proximo = 0;
-} roteiro;
-
-}  // namespace
-
-// The linker's names for the real read and its wrapper.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" ssize_t __real_read(int fd, void *buf, size_t n);
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" ssize_t __wrap_read(int fd, void *buf, size_t n) {
-  if (!roteiro.ativo || fd != 0) return __real_read(fd, buf, n);
-  size_t resta = roteiro.dados.size() - roteiro.lidos;
-  size_t k = roteiro.proximo < roteiro.pedacos.size() ? roteiro.pedacos[roteiro.proximo++] : resta;
-  if (k > resta) k = resta;
-  if (k > n) k = n;
-  memcpy(buf, roteiro.dados.data() + roteiro.lidos, k);
-  roteiro.lidos += k;
-  return (ssize_t)k;
-}
-
-namespace {
-
-struct Sessao {
-  std::vector<std::string> lidos;  // each read's result and what it stored
-  std::string transcricao;
-};
-
-// Lines, words, or a word and a line in turn.
-enum { LINHAS, PALAVRAS, ALTERNADOS };
-
-// One session over `entrada` in `pedacos`, reading lines or words into
-// `tamanho` bytes until the end; with `marcas`, a '|' shown after each read
-// (where a program's answer would go).
-Sessao sessao(const std::string &entrada, const std::vector<size_t> &pedacos, int leitor,
-              int tamanho, int inteiras, int marcas) {
-  int nulo = open("/dev/null", O_RDONLY);
-  int saida = memfd_create("saida", MFD_CLOEXEC);
-  int entrada_antes = dup(0), saida_antes = dup(1);
-  dup2(nulo, 0);
-  dup2(saida, 1);
-  roteiro = Roteiro{true, entrada, 0, pedacos, 0};
-  entrada_linhas_inteiras(inteiras);
-  Sessao s;
-  console_inicia();
-  std::vector<char> destino((size_t)tamanho);
-  for (int k = 0; k < 1000; k++) {
-    int palavra = leitor == PALAVRAS || (leitor == ALTERNADOS && k % 2 == 0);
-    int r = palavra ? le_palavra(destino.data(), tamanho) : le_linha(destino.data(), tamanho);
-    s.lidos.push_back(std::to_string(r) + ":" + destino.data());
-    if (r == LEITURA_FIM) break;
-    if (marcas) saida_texto("|", 1);
-  }
-  console_termina();
-  roteiro.ativo = false;
-  entrada_linhas_inteiras(1);
-  dup2(entrada_antes, 0);
-  dup2(saida_antes, 1);
-  close(entrada_antes);
-  close(saida_antes);
-  close(nulo);
-  off_t fim = lseek(saida, 0, SEEK_END);
-  s.transcricao.resize((size_t)fim);
-  EXPECT_EQ(pread(saida, s.transcricao.data(), s.transcricao.size(), 0), fim);
-  close(saida);
-  return s;
-}
 
 std::string mostra(const std::string &t) {
   std::string m;
@@ -122,7 +41,8 @@ const std::vector<std::string> &entradas() {
       "  \t \n \r\n  A  B\t\tC \n\v\f D\n",
       "\xc3\x89&\xc3\x81\nc\xcc\xa7\xc3\xa3o\r\n\xe2\x82\xac\xf0\x9d\x84\x9e\n",
       "e\xcc\x81 \xe2\x82\xac\n\xf0\x9d\x84\x9e",
-      "\xc3\n\xe2\x82\n\xff\xfe\x80\n\xe2\x82",  // cut and stray UTF-8
+      "\xc3\n\xe2\x82\n\xff\xfe\x80\n\xe2\x82",           // cut and stray UTF-8
+      "\xdf\xdf\xbe\xe2\x82\xe2\x82\xac\xf0\x9f\x98A\n",  // a start that the next byte ends
       std::string("A\0B\n\0\n", 6),
       "\x01\x1f\x7f\n\x1b[A\n",
       std::string(40, 'A') + "\n" + std::string(9, 'B') + " " + std::string(7, 'C') + "\n",
@@ -153,8 +73,8 @@ TEST_P(Leitores, InteirasComoByteAByteEmQualquerPedaco) {
   for (const std::string &entrada : entradas())
     for (const std::vector<size_t> &pedacos : pedacos_de(entrada))
       for (int tamanho : {8, 256}) {
-        Sessao rapida = sessao(entrada, pedacos, GetParam(), tamanho, 1, 1);
-        Sessao lenta = sessao(entrada, pedacos, GetParam(), tamanho, 0, 1);
+        SessaoLida rapida = sessao_em_pedacos(entrada, pedacos, GetParam(), tamanho, 1, 1);
+        SessaoLida lenta = sessao_em_pedacos(entrada, pedacos, GetParam(), tamanho, 0, 1);
         EXPECT_EQ(rapida.lidos, lenta.lidos) << mostra(entrada) << " em " << nome(pedacos);
         EXPECT_EQ(rapida.transcricao, lenta.transcricao)
             << mostra(entrada) << " em " << nome(pedacos);
@@ -164,9 +84,9 @@ TEST_P(Leitores, InteirasComoByteAByteEmQualquerPedaco) {
 TEST_P(Leitores, OsMesmosLidosEOMesmoEcoEmQualquerPedaco) {
   for (const std::string &entrada : entradas())
     for (int tamanho : {8, 256}) {
-      Sessao inteira = sessao(entrada, {}, GetParam(), tamanho, 1, 0);
+      SessaoLida inteira = sessao_em_pedacos(entrada, {}, GetParam(), tamanho, 1, 0);
       for (const std::vector<size_t> &pedacos : pedacos_de(entrada)) {
-        Sessao s = sessao(entrada, pedacos, GetParam(), tamanho, 1, 0);
+        SessaoLida s = sessao_em_pedacos(entrada, pedacos, GetParam(), tamanho, 1, 0);
         EXPECT_EQ(s.lidos, inteira.lidos) << mostra(entrada) << " em " << nome(pedacos);
         EXPECT_EQ(s.transcricao, inteira.transcricao) << mostra(entrada) << " em " << nome(pedacos);
       }
@@ -182,29 +102,32 @@ TEST(Leitores, LinhasEPalavrasComoChegam) {
     std::string transcricao;
   };
   const Caso casos[] = {
-      {"A&B\r\nC\n", LINHAS, {"1:A&B", "1:C", "0:"}, "A&B\n|C\n|\n"},
-      {"A\rB\n", LINHAS, {"1:A\rB", "0:"}, "A^MB\n|\n"},
-      {"0123456789\n", LINHAS, {"2:0123456", "0:"}, "0123456789\n|\n"},
+      {"A&B\r\nC\n", LE_LINHAS, {"1:A&B", "1:C", "0:"}, "A&B\n|C\n|\n"},
+      {"A\rB\n", LE_LINHAS, {"1:A\rB", "0:"}, "A^MB\n|\n"},
+      {"0123456789\n", LE_LINHAS, {"2:0123456", "0:"}, "0123456789\n|\n"},
       {std::string("A\0B", 3),
-       LINHAS,
+       LE_LINHAS,
        {"1:A\x7f"
         "B",
         "0:"},
        "A^@B\n|\n"},
-      {" A  B\r\n\n C\tD", PALAVRAS, {"1:A", "1:B", "1:C", "1:D", "0:"}, " A  B\n||\n C^ID|\n|\n"},
+      {" A  B\r\n\n C\tD",
+       LE_PALAVRAS,
+       {"1:A", "1:B", "1:C", "1:D", "0:"},
+       " A  B\n||\n C^ID|\n|\n"},
   };
   for (const Caso &c : casos) {
-    Sessao s = sessao(c.entrada, {}, c.leitor, 8, 1, 1);
+    SessaoLida s = sessao_em_pedacos(c.entrada, {}, c.leitor, 8, 1, 1);
     EXPECT_EQ(s.lidos, c.lidos) << mostra(c.entrada);
     EXPECT_EQ(s.transcricao, c.transcricao) << mostra(c.entrada);
   }
 }
 
 std::string nome_do_leitor(const ::testing::TestParamInfo<int> &info) {
-  return info.param == LINHAS ? "Linhas" : info.param == PALAVRAS ? "Palavras" : "Alternados";
+  return info.param == LE_LINHAS ? "Linhas" : info.param == LE_PALAVRAS ? "Palavras" : "Alternados";
 }
 
-INSTANTIATE_TEST_SUITE_P(Leitor, Leitores, ::testing::Values(LINHAS, PALAVRAS, ALTERNADOS),
+INSTANTIATE_TEST_SUITE_P(Leitor, Leitores, ::testing::Values(LE_LINHAS, LE_PALAVRAS, LE_ALTERNADOS),
                          nome_do_leitor);
 
 }  // namespace
