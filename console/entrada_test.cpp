@@ -37,12 +37,13 @@ const std::vector<std::string> &entradas() {
       "\r", "  \t \n \r\n  A  B\t\tC \n\v\f D\n",
       "\xc3\x89&\xc3\x81\nc\xcc\xa7\xc3\xa3o\r\n\xe2\x82\xac\xf0\x9d\x84\x9e\n",
       "e\xcc\x81 \xe2\x82\xac\n\xf0\x9d\x84\x9e",
-      "\xc3\n\xe2\x82\n\xff\xfe\x80\n\xe2\x82",           // cut and stray UTF-8
-      "\xdf\xdf\xbe\xe2\x82\xe2\x82\xac\xf0\x9f\x98A\n",  // a start that the next byte ends
+      "\xc3\n\xe2\x82\n\xff\xfe\x80\n\xe2\x82",              // cut and stray UTF-8
+      "\xdf\xdf\xbe\xe2\x82\xe2\x82\xac\xf0\x9f\x98\x41\n",  // starts the next byte ends
       // A flag, a family joined by ZWJ, a syllable of jamo: characters of
       // several code points.
-      "\xf0\x9f\x87\xa7\xf0\x9f\x87\xb7 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9 "
-      "\xe1\x84\x80\xe1\x85\xa1\xe1\x86\xa8\n",
+      std::string(
+          "\xf0\x9f\x87\xa7\xf0\x9f\x87\xb7 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9 ") +
+          "\xe1\x84\x80\xe1\x85\xa1\xe1\x86\xa8\n",
       std::string("A\0B\n\0\n", 6), "\x01\x1f\x7f\n\x1b[A\n",
       std::string(40, 'A') + "\n" + std::string(9, 'B') + " " + std::string(7, 'C') + "\n",
       std::string(100, 'x') + "\r\n" + std::string(85, 'y'),
