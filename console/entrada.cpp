@@ -290,31 +290,30 @@ int linha_pronta() {
 
 void entrada_linhas_inteiras(int sim) { inteiras = sim; }
 
-int entrada_byte(unsigned char *b) {
+int entrada_byte() {
   if (!enche_para_tomar()) {
-    if (!linha_aberta) return 0;
+    if (!linha_aberta) return -1;
     // End of input inside a line: the line ends here, and shows a line end.
     linha_aberta = 0;
     if (eco_retidos > 0) solta_eco_retido();
     saida_texto("\n", 1);
-    *b = '\n';
-    return 1;
+    return '\n';
   }
   if (!linha_aberta) {
     linha_aberta = 1;
     ecoado = inicio;
     ecoa_linha();
   }
-  int f = fim_de_linha_em(inicio);
-  if (f > 0) {
+  int b;
+  if (fim_de_linha_em(inicio) > 0) {
     inicio += fila[inicio] == '\r' ? 2 : 1;
     linha_aberta = 0;
-    *b = '\n';
+    b = '\n';
   } else {
-    *b = fila[inicio++];
+    b = fila[inicio++];
   }
   if (inicio == fim) inicio = fim = ecoado = 0;
-  return 1;
+  return b;
 }
 
 // ---- the readers
@@ -383,8 +382,8 @@ int le_linha(char *destino, int tamanho) {
       tira_fim_de_linha(q);
       break;
     }
-    unsigned char b;
-    if (!entrada_byte(&b)) {
+    int b = entrada_byte();
+    if (b < 0) {
       if (!primeiro) break;
       destino[0] = 0;
       return LEITURA_FIM;
@@ -420,16 +419,16 @@ int le_palavra(char *destino, int tamanho) {
   }
   int r = palavra_inteira(destino, tamanho);
   if (r >= 0) return r;
-  unsigned char b;
-  int n = 0, longa = 0;
+  int b, n = 0, longa = 0;
   do {
-    if (!entrada_byte(&b)) {
+    b = entrada_byte();
+    if (b < 0) {
       destino[0] = 0;
       return LEITURA_FIM;
     }
   } while (espaco(b));
   do guarda_byte(destino, tamanho, &n, &longa, b);
-  while (entrada_byte(&b) && !espaco(b));
+  while ((b = entrada_byte()) >= 0 && !espaco(b));
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
 }

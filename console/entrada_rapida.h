@@ -18,8 +18,20 @@ inline void guarda_byte(char *destino, int tamanho, int *n, int *longa, unsigned
     *longa = 1;
 }
 
+// Copies p[0, k) to d[0, k), a NUL as DEL.
+void copia_como_lida(char *d, const unsigned char *p, int k);
+
 // Keeps p[0, k) as guarda_byte keeps each of its bytes in turn.
-void guarda_corrida(char *destino, int tamanho, int *n, int *longa, const unsigned char *p, int k);
+inline void guarda_corrida(char *destino, int tamanho, int *n, int *longa, const unsigned char *p,
+                           int k) {
+  int cabe = tamanho - 1 - *n;
+  if (k > cabe) {
+    *longa = 1;
+    k = cabe > 0 ? cabe : 0;
+  }
+  copia_como_lida(destino + *n, p, k);
+  *n += k;
+}
 
 // Where the first byte of p[0, k) that is not `espaco` stands; k when none.
 inline int pula_espacos(const unsigned char *p, int k) {
