@@ -54,6 +54,39 @@ inline void poe_oito_ao_contrario(char *destino, const char *celulas) {
   memcpy(destino, &oito, 8);
 }
 
+// The four cells at `celulas` put at `destino` in the opposite order.
+inline void poe_quatro_ao_contrario(char *destino, const char *celulas) {
+  uint32_t quatro;
+  memcpy(&quatro, celulas, 4);
+  quatro = __builtin_bswap32(quatro);
+  memcpy(destino, &quatro, 4);
+}
+
+// The rows of a table of 4 to TABELA_FATORES factors with no column after
+// the cells, printed as one text: each a line break and the grid row's first
+// w cells turned round at its end and its last w turned round at its start
+// (w = 8, or 4 below eight factors), the two meeting in the cells between.
+void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
+                            int itens) {
+  char bloco[TABELA_LINHAS * (TABELA_FATORES + 1) + 1];
+  int n = 0;
+  if (itens >= 8) {
+    for (int r = 0; r < limite; r++, n += itens + 1) {
+      bloco[n] = '\n';
+      poe_oito_ao_contrario(bloco + n + 1, vetpossib[r] + itens - 8);
+      poe_oito_ao_contrario(bloco + n + 1 + itens - 8, vetpossib[r]);
+    }
+  } else {
+    for (int r = 0; r < limite; r++, n += itens + 1) {
+      bloco[n] = '\n';
+      poe_quatro_ao_contrario(bloco + n + 1, vetpossib[r] + itens - 4);
+      poe_quatro_ao_contrario(bloco + n + 1 + itens - 4, vetpossib[r]);
+    }
+  }
+  bloco[n] = 0;
+  escreve("%s", bloco);
+}
+
 // The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
 // sentence's own column, the subformulas, the verdict), or the notice when the
 // sentence has no reading.
@@ -86,42 +119,49 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
 
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
   int16_t limite = montatabela(vetpossib, itens);
-  // The rows are printed in blocks: each row a line break and its cells.
-  char bloco[64 * (TABELA_FATORES + 3) + 1 + SENTENCA_BYTES];
-  int n = 0;
-  for (int r = 0; r < limite; r++) {
-    bloco[n++] = '\n';
-    // The cells from the last grid column to the first: the letter of each
-    // factor in list order.
-    const char *celulas = vetpossib[r];
-    char *valores = bloco + n;
-    int x = itens - 1;
-    for (; x >= 7; x -= 8) {  // eight cells at a time
-      poe_oito_ao_contrario(bloco + n, celulas + x - 7);
-      n += 8;
-    }
-    if (itens >= 8 && x >= 0) {
-      // The last x + 1 cells as the tail of a word turned round from cells
-      // 7 to 0: its first bytes land on cells already put there, the same.
-      poe_oito_ao_contrario(bloco + n + x + 1 - 8, celulas);
-      n += x + 1;
-    } else {
-      for (; x >= 0; x--) bloco[n++] = celulas[x];
-    }
-    char lido = lida ? avalia_formula(&leitura, valores) : 0;
-    verdadeiras += lido == 'V';
-    if (subformulas) {
-      bloco[n++] = ' ';
-      n += linha_subformulas(&leitura, &subs, valores, bloco + n);
-    } else if (resultado) {
-      bloco[n++] = ' ';
-      bloco[n++] = lido;
-    }
-    // A row of -s takes up to SENTENCA_BYTES more than the others.
-    if (n > 64 * (TABELA_FATORES + 3) + 1 - (TABELA_FATORES + 4) || r == limite - 1) {
-      bloco[n] = 0;
-      escreve("%s", bloco);
-      n = 0;
+  // The rows are printed in blocks, a whole table of plain rows in one: each
+  // row a line break and its cells. The fewer the blocks, the more of a long
+  // table's rows go by the screen in one copy.
+  const int BLOCO_BYTES = (int)TABELA_LINHAS * (TABELA_FATORES + 3) + 1;
+  if (!lida && itens >= 4) {
+    imprime_linhas_simples(vetpossib, limite, itens);
+  } else {
+    char bloco[BLOCO_BYTES + SENTENCA_BYTES];
+    int n = 0;
+    for (int r = 0; r < limite; r++) {
+      bloco[n++] = '\n';
+      // The cells from the last grid column to the first: the letter of each
+      // factor in list order.
+      const char *celulas = vetpossib[r];
+      char *valores = bloco + n;
+      int x = itens - 1;
+      for (; x >= 7; x -= 8) {  // eight cells at a time
+        poe_oito_ao_contrario(bloco + n, celulas + x - 7);
+        n += 8;
+      }
+      if (itens >= 8 && x >= 0) {
+        // The last x + 1 cells as the tail of a word turned round from cells
+        // 7 to 0: its first bytes land on cells already put there, the same.
+        poe_oito_ao_contrario(bloco + n + x + 1 - 8, celulas);
+        n += x + 1;
+      } else {
+        for (; x >= 0; x--) bloco[n++] = celulas[x];
+      }
+      char lido = lida ? avalia_formula(&leitura, valores) : 0;
+      verdadeiras += lido == 'V';
+      if (subformulas) {
+        bloco[n++] = ' ';
+        n += linha_subformulas(&leitura, &subs, valores, bloco + n);
+      } else if (resultado) {
+        bloco[n++] = ' ';
+        bloco[n++] = lido;
+      }
+      // A row of -s takes up to SENTENCA_BYTES more than the others.
+      if (n > BLOCO_BYTES - (TABELA_FATORES + 4) || r == limite - 1) {
+        bloco[n] = 0;
+        escreve("%s", bloco);
+        n = 0;
+      }
     }
   }
   if (sentenca != nullptr && !lida) {

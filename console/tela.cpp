@@ -277,6 +277,65 @@ const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *
   return p;
 }
 
+// Lines going on the blank bottom row the screen just scrolled in, when what
+// scrolls off goes to the transcript and nothing is drawn: when linhas_inteiras
+// takes at least a screenful, the rows above the cursor scroll off first, then
+// all but the last altura - 1 lines, which would scroll off before the text
+// ends: they go to the transcript as they stand, in one copy; the last ones
+// take the rows above the bottom one. The screen, the transcript and the count
+// of scrolls end as the lines one by one would leave them. Returns where it
+// stopped, always at a line's start, with nothing done when too few lines
+// follow; `f` follows the bottom row. Up to *sem_passagem the text is known not
+// to hold enough such lines (a later start could only find fewer), so it is
+// not looked at again.
+const unsigned char *linhas_de_passagem(const unsigned char *p, const unsigned char *fim, int *f,
+                                        const unsigned char **sem_passagem) {
+  if (p < *sem_passagem) return p;
+  int depois;
+  int linhas = linhas_inteiras(p, fim, largura, &depois);
+  int ficam = altura - 1, passam = linhas - ficam;
+  if (passam < 1) {
+    *sem_passagem = p + depois;
+    return p;
+  }
+  // The rows above the cursor scroll off first; the bottom one is blank.
+  for (int k = 0; k < ficam; k++) rola();
+  // The lines that stay: the last `ficam` ones.
+  const unsigned char *ficam_de = p + depois;
+  for (int k = 0; k < ficam; k++) {
+    ficam_de--;
+    while (ficam_de > p && ficam_de[-1] != '\n') ficam_de--;
+  }
+  // Those before them go by, whole lines to each buffer's worth (what was
+  // written out and what the screen holds are always a start of the whole),
+  // before the others take the rows above the cursor.
+  const unsigned char *texto = p;
+  while (texto < ficam_de) {
+    int livre = transcricao.tamanho - transcricao.usado;
+    int k = ficam_de - texto < livre ? (int)(ficam_de - texto) : livre;
+    while (k > 0 && texto[k - 1] != '\n') k--;
+    if (k == 0) {
+      transcricao.esvazia();
+      continue;
+    }
+    memcpy(transcricao.buffer + transcricao.usado, texto, k);
+    transcricao_avanca(k);
+    texto += k;
+  }
+  for (int y = 0; y < ficam; y++) {
+    const unsigned char *ate = (const unsigned char *)memchr(texto, '\n', p + depois - texto);
+    int g = guardada(y), n = (int)(ate - texto);
+    Estado &e = estados[g];
+    memcpy(simples_de[g], texto, n);
+    e.usado = (short)n;
+    if (n > 0) suja_campos(e.suja_de, e.suja_ate, 0, n);
+    texto = ate + 1;
+  }
+  roladas += passam;  // those of the rows above were counted by rola()
+  *f = guardada(altura - 1);
+  return p + depois;
+}
+
 }  // namespace
 
 void tela_dimensiona(int linhas_, int colunas) {
@@ -403,6 +462,9 @@ int tela_texto_ascii(const char *texto, int n) {
   const int colunas = largura, ultima = altura - 1;
   int x = coluna_atual, y = linha_atual;
   int f = guardada(y);
+  // Lines that scroll off unseen may go straight to the transcript.
+  const int passagem = transcricao.buffer && !ao_rolar && !repetindo;
+  const unsigned char *sem_passagem = p;
   while (p < fim) {
     int nova_linha = *p == '\n';
     if (!nova_linha && (*p < 0x20 || *p >= 0x7F)) break;
@@ -421,6 +483,7 @@ int tela_texto_ascii(const char *texto, int n) {
       f = f == ultima ? 0 : f + 1;
       if (nova_linha) {
         p++;
+        if (rolou && passagem) p = linhas_de_passagem(p, fim, &f, &sem_passagem);
         if (rolou && colunas >= 16) p = linhas_curtas(p, fim, &f);
         continue;
       }

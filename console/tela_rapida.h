@@ -9,6 +9,9 @@
 
 #include <stdint.h>
 #include <string.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The eight bytes at p as a word, and a word put at p.
 inline uint64_t palavra(const void *p) {
@@ -176,3 +179,83 @@ inline int copia_corrida(char *d, int resto, const unsigned char *p, const unsig
   while (q < ate && *q >= 0x20 && *q < 0x7F) *d++ = (char)*q++;
   return (int)(q - p);
 }
+
+// The complete lines at the start of p[0..fim - p) that a blank row
+// `colunas` wide holds and gives back as they are: printable ASCII, at most
+// `colunas` bytes, not ending in a blank (a row's text drops its trailing
+// blanks). Returns how many, and in *depois the offset past the last one's
+// line end (0 when there is none). The byte-by-byte loop: line by line, each
+// byte printable up to its '\n', stopping at the first line that is not whole
+// or not such a line. linhas_inteiras is the fastest way the machine has;
+// linhas_inteiras_palavras, the way a word at a time, stands in without SSE2.
+inline int linhas_inteiras_palavras(const unsigned char *p, const unsigned char *fim, int colunas,
+                                    int *depois) {
+  int linhas = 0;
+  const unsigned char *inicio = p, *q = p, *palavras = fim - 8;
+  for (;;) {
+    // The first byte from q that is not printable: a word at a time while
+    // whole words are left, then byte by byte.
+    while (q <= palavras) {
+      uint64_t outros = nao_imprimiveis(palavra(q));
+      if (outros) {
+        q += __builtin_ctzll(outros) / 8;
+        goto achado;
+      }
+      q += 8;
+    }
+    while (q < fim && *q >= 0x20 && *q < 0x7F) q++;
+    if (q == fim) break;
+  achado:
+    if (*q != '\n' || q - inicio > colunas || (q > inicio && q[-1] == ' ')) break;
+    linhas++;
+    inicio = ++q;
+  }
+  *depois = (int)(inicio - p);
+  return linhas;
+}
+
+#ifdef __SSE2__
+// linhas_inteiras sixteen bytes a step: every line end of a step, up to its
+// first byte of another kind that is not printable, handled in turn.
+inline int linhas_inteiras_sse2(const unsigned char *p, const unsigned char *fim, int colunas,
+                                int *depois) {
+  const __m128i fim_de_linha = _mm_set1_epi8('\n'), antes_do_branco = _mm_set1_epi8(0x1F),
+                apaga = _mm_set1_epi8(0x7F);
+  int linhas = 0;
+  const unsigned char *inicio = p, *q = p;
+  for (; fim - q >= 16; q += 16) {
+    __m128i v = _mm_loadu_si128((const __m128i *)q);
+    // Signed bytes above 0x1F are 0x20 to 0x7F; 0x80 and above are negative.
+    unsigned imprimiveis = (unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, antes_do_branco)) &
+                           ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, apaga));
+    unsigned fins = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, fim_de_linha));
+    unsigned outros = ~(imprimiveis | fins) & 0xFFFF;
+    if (outros) fins &= (outros & -outros) - 1;  // only the line ends before it
+    for (; fins; fins &= fins - 1) {
+      const unsigned char *e = q + __builtin_ctz(fins);
+      if (e - inicio > colunas || (e > inicio && e[-1] == ' ')) goto fim_da_busca;
+      linhas++;
+      inicio = e + 1;
+    }
+    if (outros) goto fim_da_busca;
+  }
+  {
+    int depois_resto;
+    linhas += linhas_inteiras_palavras(inicio, fim, colunas, &depois_resto);
+    inicio += depois_resto;
+  }
+fim_da_busca:
+  *depois = (int)(inicio - p);
+  return linhas;
+}
+
+inline int linhas_inteiras(const unsigned char *p, const unsigned char *fim, int colunas,
+                           int *depois) {
+  return linhas_inteiras_sse2(p, fim, colunas, depois);
+}
+#else
+inline int linhas_inteiras(const unsigned char *p, const unsigned char *fim, int colunas,
+                           int *depois) {
+  return linhas_inteiras_palavras(p, fim, colunas, depois);
+}
+#endif

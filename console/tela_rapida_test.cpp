@@ -120,4 +120,51 @@ TEST(TelaRapida, ApagaBytesDeixaALinhaEmBranco) {
   }
 }
 
+// Lines as the byte-by-byte loop of linhas_inteiras takes them, over texts of
+// lines around a row's width, with a trailing blank, a byte that is not
+// printable or no line end at every place, cut at every length.
+TEST(TelaRapida, LinhasInteirasComoLinhaALinha) {
+  std::vector<std::string> casos;
+  for (const std::string &t : textos())
+    casos.push_back(t + "\n" + t.substr(0, t.size() / 2) + "\n");
+  for (int largura : {0, 1, 7, 8, 9, 15, 16, 17})
+    casos.push_back(std::string(largura, 'V') + "\n" + std::string(largura, 'F') + "\nVF\n");
+  casos.push_back("VV\nVF \nFV\n");
+  casos.push_back("VV\n\n\nFF\n \n");
+  casos.push_back("VVVVVVV\nVVVVVVF\nVVVVVFV\xc3\xa9\nVVVVVFF\n");
+  std::vector<std::string> cortados;
+  for (const std::string &todo : casos)
+    for (size_t corte = 0; corte <= todo.size(); corte++) cortados.push_back(todo.substr(0, corte));
+  // Twenty rows of a table, with a byte of each kind that stops the lines at
+  // every place, across many steps of sixteen bytes.
+  std::string tabela;
+  for (int r = 0; r < 20; r++) tabela += "VVFVVFVVF" + std::string(1, r & 1 ? 'F' : 'V') + "\n";
+  for (size_t k = 0; k < tabela.size(); k++)
+    for (char outro : {'\x01', '\x7f', '\x80', ' ', '\n'}) {
+      std::string t = tabela;
+      t[k] = outro;
+      cortados.push_back(t);
+    }
+  for (const std::string &t : cortados)
+    for (int colunas : {1, 8, 10, 16, 80}) {
+      int linhas = 0, depois = 0;
+      for (size_t inicio = 0;;) {
+        size_t q = inicio;
+        while (q < t.size() && imprimivel((unsigned char)t[q])) q++;
+        if (q == t.size() || t[q] != '\n' || (int)(q - inicio) > colunas ||
+            (q > inicio && t[q - 1] == ' '))
+          break;
+        linhas++;
+        inicio = q + 1;
+        depois = (int)inicio;
+      }
+      const unsigned char *p = (const unsigned char *)t.data();
+      for (auto forma : {linhas_inteiras, linhas_inteiras_palavras}) {
+        int depois_rapido = -1;
+        EXPECT_EQ(forma(p, p + t.size(), colunas, &depois_rapido), linhas) << t << " " << colunas;
+        EXPECT_EQ(depois_rapido, depois) << t << " " << colunas;
+      }
+    }
+}
+
 }  // namespace

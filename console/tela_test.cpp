@@ -512,9 +512,12 @@ INSTANTIATE_TEST_SUITE_P(Tela, Duplas, ::testing::ValuesIn(casos_duplas()),
 std::string transcrito;
 char buffer_pequeno[TELA_LINHA_BYTES + 1 + 40];
 
+std::vector<size_t> cortes;  // where the transcript was written out
+
 void esvazia_pequeno() {
   transcrito.append(buffer_pequeno, transcricao.usado);
   transcricao.usado = 0;
+  cortes.push_back(transcrito.size());
 }
 
 TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
@@ -537,5 +540,111 @@ TEST_F(Tela, RolagemVaiParaOBufferDaTranscricao) {
   EXPECT_GT(roladas.size(), 60u);
   EXPECT_EQ(transcrito, esperado);
 }
+
+// With a transcript and nothing drawn, lines that scroll off before the text
+// ends go straight from the text to the transcript: the same transcript, rows,
+// changed cells, cursor, bytes taken and count of scrolls as the text put run
+// by run (the record kept), with a buffer that fills inside the copy and is
+// written out only after whole lines (a fatal signal may end the program at
+// any write, the last screen going after it).
+struct Transcrito {
+  Quadro quadro;
+  std::string texto;
+  long roladas;
+};
+
+Transcrito poe_transcrevendo(const CasoAscii &caso, int com_registro) {
+  tela_ao_rolar(nullptr);
+  transcrito.clear();
+  const Transcricao antes = transcricao;
+  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
+  const long roladas_antes = tela_roladas();
+  Transcrito t;
+  cortes.clear();
+  t.quadro = poe_ascii(caso, com_registro);
+  for (size_t c : cortes)
+    EXPECT_TRUE(c == 0 || transcrito[c - 1] == '\n') << "written out mid-line at " << c;
+  esvazia_pequeno();
+  t.texto = transcrito;
+  t.roladas = tela_roladas() - roladas_antes;
+  transcricao = antes;
+  tela_ao_rolar(guarda_rolada);
+  return t;
+}
+
+class Passagem : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
+
+TEST_P(Passagem, DeUmaVezComoLinhaALinha) {
+  const CasoAscii &caso = GetParam();
+  Transcrito linhas = poe_transcrevendo(caso, 1), passagem = poe_transcrevendo(caso, 0);
+  EXPECT_EQ(passagem.texto, linhas.texto);
+  EXPECT_EQ(passagem.roladas, linhas.roladas);
+  EXPECT_EQ(passagem.quadro.passos, linhas.quadro.passos);
+  EXPECT_EQ(passagem.quadro.linhas, linhas.quadro.linhas);
+  EXPECT_EQ(passagem.quadro.sujas, linhas.quadro.sujas);
+  EXPECT_EQ(passagem.quadro.linha, linhas.quadro.linha);
+  EXPECT_EQ(passagem.quadro.coluna, linhas.quadro.coluna);
+}
+
+// `n` lines, line k made by `linha(k)`, each after a line end.
+std::string linhas_de(int n, const std::function<std::string(int)> &linha) {
+  std::string texto;
+  for (int k = 0; k < n; k++) {
+    texto += '\n';
+    texto += linha(k);
+  }
+  return texto;
+}
+
+// The rows of a table of `itens` factors, as the programs print them.
+std::string tabela_de(int itens) {
+  return linhas_de(1 << itens, [itens](int r) {
+    std::string l;
+    for (int x = itens - 1; x >= 0; x--) l += (r >> x) & 1 ? 'F' : 'V';
+    return l;
+  });
+}
+
+std::vector<CasoAscii> casos_passagem() {
+  auto de_tamanho = [](int k) { return trinta.substr(0, k % 18); };
+  return {
+      {"TabelaLonga", 25, 80, {"Tabela da Verdade\nABCDEFGHIJ", tabela_de(10), "\nfim"}},
+      {"TabelasSeguidas", 25, 80, {tabela_de(5), tabela_de(4), tabela_de(7), "\n"}},
+      {"LinhasDeTodoTamanho", 6, 16, {"x", linhas_de(120, de_tamanho)}},
+      {"LinhaDoTamanhoDaTela",
+       5,
+       16,
+       {linhas_de(40, [](int k) { return trinta.substr(0, 15 + k % 3); })}},
+      {"BrancoNoFimDeUmaLinha",
+       5,
+       20,
+       {linhas_de(70, [](int k) { return k == 30 ? std::string("ab ") : trinta.substr(0, 5); })}},
+      {"ByteDeOutroTipo",
+       5,
+       20,
+       {linhas_de(60, [](int k) { return k == 25 ? std::string("a\x01z") : std::string("abc"); }),
+        linhas_de(60,
+                  [](int k) { return k == 40 ? std::string("\xc3\xa9") : std::string("de"); })}},
+      {"SemFimDeLinhaNoFim", 5, 20, {linhas_de(30, de_tamanho) + "\nmeio", " da linha\nfim\n"}},
+      {"UmaTelaExata", 5, 20, {"\n\n\n\n", linhas_de(5, de_tamanho), linhas_de(4, de_tamanho)}},
+      {"LinhasVazias", 5, 20, {std::string(40, '\n'), "a"}},
+      {"UmaLinhaSo", 1, 20, {linhas_de(30, de_tamanho)}},
+      {"Estreita", 4, 3, {linhas_de(50, [](int k) { return trinta.substr(0, k % 5); })}},
+      {"CelulasNasLinhasDeCima",
+       5,
+       20,
+       {"\n\n\n\n", "#\xc3\xa9", "ab\n", "!\xe4\xb8\x80", linhas_de(30, de_tamanho)}},
+      {"MaisQueOBuffer",
+       25,
+       80,
+       {linhas_de(400, [](int k) { return std::string(60 + k % 20, 'a' + k % 26); })}},
+      {"DepoisDeUmMovimento", 5, 20, {linhas_de(8, de_tamanho), "@3,2", linhas_de(30, de_tamanho)}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Tela, Passagem, ::testing::ValuesIn(casos_passagem()),
+                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
+                           return info.param.nome;
+                         });
 
 }  // namespace

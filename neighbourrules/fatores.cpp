@@ -1,36 +1,38 @@
 #include "neighbourrules/fatores.h"
 
-#include <string.h>
+#include <stdint.h>
 
 #include "comum/potencia.h"
 #include "neighbourrules/estado.h"
 
-int16_t chek_fator(const char *sentenca) {
-  double j = 0, f_dist = 0, repetido = 0, cont_fator = 0, tam_fator;
-  for (i = 0; i < tam_sentenca; i++) {
-    char letra = sentenca[i];
-    if (letra < 'a' || letra > 'z') continue;
-    if (f_dist == 0) {
-      fator_dist[(int)j] = letra;
-      cont_fator++;
-      f_dist = 1;
-      continue;
-    }
-    tam_fator = (double)strlen(fator_dist);
-    for (j = 0; j < tam_fator; j++) {
-      if (fator_dist[(int)j] != letra) {
-        repetido = 0;
-      } else {
-        repetido = 1;
-        break;
-      }
-    }
-    if (repetido == 0) {
-      fator_dist[(int)tam_fator] = letra;
-      cont_fator++;
-    }
+namespace {
+
+// Each byte's bit among the 26 lower-case letters (bit 0 'a'), 0 for any other
+// byte: a table made when the program is compiled.
+struct BitsDasLetras {
+  uint32_t de[256];
+  constexpr BitsDasLetras() : de{} {
+    for (int k = 0; k < 26; k++) de['a' + k] = 1u << k;
   }
-  return (int16_t)cont_fator;
+};
+constexpr BitsDasLetras bits_das_letras;
+
+}  // namespace
+
+int16_t chek_fator(const char *sentenca) {
+  // The bits of the letters not in the list yet. A local index, copied to the
+  // shared `i` at the end as the scan leaves it.
+  uint32_t faltam = (1u << 26) - 1;
+  int16_t cont_fator = 0;
+  int k = 0, n = tam_sentenca;
+  for (; k < n; k++) {
+    uint32_t bit = bits_das_letras.de[(unsigned char)sentenca[k]];
+    if ((bit & faltam) == 0) continue;
+    faltam &= ~bit;
+    fator_dist[cont_fator++] = sentenca[k];
+  }
+  i = (int16_t)k;
+  return cont_fator;
 }
 
 int32_t num_possibilidades(int16_t num_possib) {

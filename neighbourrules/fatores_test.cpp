@@ -49,4 +49,28 @@ TEST(FatoresDeVizinhos, NumeroDePossibilidadesExato) {
         << caso.fatores << " factors";
 }
 
+// The list against the plain way, each letter looked up in the list so far:
+// sentences with every byte, repeats, and all 26 letters.
+TEST(FatoresDeVizinhos, IgualABuscaNaLista) {
+  std::string casos[] = {"", "a", "z", "`{", "aA", "zyxz", "\xc3\xa9\x61\xe1", "a&b&c&a&b&d"};
+  std::string todos;
+  for (int b = 1; b < 256; b++) todos += (char)b;
+  std::string longas[] = {todos, std::string(todos.rbegin(), todos.rend()),
+                          "q&w&e&r&t&y&u&i&o&p&a&s&d&f&g&h&j&k&l&z&x&c&v&b&n&m&q"};
+  auto compara = [](const std::string &s) {
+    char esperado[SENTENCA_BYTES] = {};
+    int n = 0;
+    for (char ch : s)
+      if (ch >= 'a' && ch <= 'z' && !memchr(esperado, ch, n)) esperado[n++] = ch;
+    memset(fator_dist, 0, sizeof fator_dist);
+    tam_sentenca = (int16_t)s.size();
+    i = -7;
+    EXPECT_EQ(chek_fator(s.c_str()), n) << s;
+    EXPECT_EQ(memcmp(fator_dist, esperado, sizeof fator_dist), 0) << s;
+    EXPECT_EQ(i, (int16_t)s.size()) << s;
+  };
+  for (const std::string &s : casos) compara(s);
+  for (const std::string &s : longas) compara(s);
+}
+
 }  // namespace

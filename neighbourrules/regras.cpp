@@ -6,8 +6,42 @@
 
 namespace {
 
-int letra(char ch) { return ch >= 'a' && ch <= 'z'; }
-int umde(char ch, const char *lista) { return ch != 0 && strchr(lista, ch) != nullptr; }
+// What each byte may do in a sentence, in a table made when the program is
+// compiled: the roles it has (a bit each; every byte, NUL too, has QUALQUER),
+// in `exige` the roles the byte after it must have one of, and in `saldo` what
+// it adds to the count of "(" less ")". NUL and every byte no rule names have
+// no other role, and anything may follow them.
+enum : unsigned char {
+  COMECA = 1,       // may begin a sentence, and follow "(&|>=": "(" and the letters
+  TERMINA = 2,      // may end a sentence: ")", "!" and the letters
+  SEGUE_TERMO = 4,  // may follow a TERMINA: ")&|!>="
+  QUALQUER = 8,     // any byte
+};
+
+struct Papeis {
+  unsigned char de[256], exige[256];
+  signed char saldo[256];
+  constexpr Papeis() : de{}, exige{}, saldo{} {
+    for (int b = 0; b < 256; b++) de[b] = QUALQUER;
+    for (char ch = 'a'; ch <= 'z'; ch++) de[(unsigned char)ch] |= COMECA | TERMINA;
+    marca(de, "(", COMECA);
+    marca(de, ")!", TERMINA);
+    marca(de, ")&|!>=", SEGUE_TERMO);
+    // A character that ends a term is checked as one, even where it also links.
+    for (int b = 0; b < 256; b++) exige[b] = de[b] & TERMINA ? SEGUE_TERMO : QUALQUER;
+    for (const char *p = "(&|>="; *p != 0; p++)
+      if (exige[(unsigned char)*p] == QUALQUER) exige[(unsigned char)*p] = COMECA;
+    saldo[(unsigned char)'('] = 1;
+    saldo[(unsigned char)')'] = -1;
+  }
+  static constexpr void marca(unsigned char *tabela, const char *lista, unsigned char papel) {
+    for (; *lista != 0; lista++) tabela[(unsigned char)*lista] |= papel;
+  }
+};
+constexpr Papeis papeis;
+
+// 1 when `ch` has one of the roles of `papel`.
+inline int tem(char ch, unsigned char papel) { return (papeis.de[(unsigned char)ch] & papel) != 0; }
 
 // Stops the scan: the rule and the character it rejected.
 void para(Parada *parada, int regra, int16_t lugar) {
@@ -23,47 +57,39 @@ int16_t valida_sentenca(const char *sentenca) {
 }
 
 int16_t examina_sentenca(const char *sentenca, Parada *parada) {
-  int16_t continua = 0, parinicial = 0, parfinal = 0;
+  int16_t continua = 0;
   para(parada, PARADA_NENHUMA, -1);
   tam_sentenca = (int16_t)strlen(sentenca);
-  int16_t n = tam_sentenca;
-  for (i = 0; i < n; i++) {
-    char ch = sentenca[i];
-    if (ch == '(') parinicial++;
-    if (ch == ')') parfinal++;
-
-    if (i == 0) {
-      if (!(ch == '(' || letra(ch))) {
+  int n = tam_sentenca;
+  // The rules in the order of the scan: the first character, then each
+  // character and the one after it, then the last. A local index, copied to
+  // the shared `i` at the end as the scan leaves it (where it stopped, or n).
+  // The totals of "(" and ")" are equal when their difference is 0.
+  int k = 0, parenteses = 0;
+  if (n > 0 && !tem(sentenca[0], COMECA)) {
+    para(parada, PARADA_PRIMEIRO, 0);
+  } else if (n > 0) {
+    continua = 1;
+    for (; k < n - 1; k++) {
+      auto ch = (unsigned char)sentenca[k];
+      parenteses += papeis.saldo[ch];
+      if (!tem(sentenca[k + 1], papeis.exige[ch])) {
         continua = 0;
-        para(parada, PARADA_PRIMEIRO, i);
-        break;
-      }
-      continua = 1;
-    } else if (i == n - 1) {
-      if (!(ch == ')' || ch == '!' || letra(ch))) {
-        continua = 0;
-        para(parada, PARADA_ULTIMO, i);
+        para(parada, PARADA_VIZINHO, (int16_t)(k + 1));
         break;
       }
     }
-
-    if (i != n - 1) {
-      char pos = sentenca[i + 1];
-      if (ch == ')' || ch == '!' || letra(ch)) {
-        if (!umde(pos, ")&|!>=")) {
-          continua = 0;
-          para(parada, PARADA_VIZINHO, (int16_t)(i + 1));
-          break;
-        }
-      } else if (umde(ch, "(&|>=")) {
-        if (!(pos == '(' || letra(pos))) {
-          continua = 0;
-          para(parada, PARADA_VIZINHO, (int16_t)(i + 1));
-          break;
-        }
+    if (continua) {
+      parenteses += papeis.saldo[(unsigned char)sentenca[k]];
+      if (n > 1 && !tem(sentenca[k], TERMINA)) {
+        continua = 0;
+        para(parada, PARADA_ULTIMO, (int16_t)k);
+      } else {
+        k = n;
       }
     }
   }
-  if (parinicial != parfinal) continua = 0;
+  i = (int16_t)k;
+  if (parenteses != 0) continua = 0;
   return continua != 0 ? 1 : 0;
 }

@@ -17,6 +17,8 @@ namespace {
 // bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
 constexpr CelulasVF<4, true> quatro;
 
+int pagina_rapida = 1;  // see tabela_pagina_rapida
+
 }  // namespace
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
@@ -105,6 +107,8 @@ void escreve_sob_sentenca(int coluna, int linha, const char *texto, int largura)
 
 }  // namespace
 
+void tabela_pagina_rapida(int ligada) { pagina_rapida = ligada; }
+
 int linhas_por_pagina(int linhas) { return linhas - 5 > 1 ? linhas - 5 : 1; }
 
 void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
@@ -124,55 +128,119 @@ void desenha_por_celula(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, 
     }
 }
 
+namespace {
+
+// Bytes of one combination's row as texto_das_combinacoes puts it, its line break included.
+const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
+
+// The text of four cells, a blank before each, for every value of a nibble,
+// the most significant bit first: cell k is F when bit 3 - k is 1, as in
+// `quatro`.
+struct QuatroComBrancos {
+  char texto[16][8];
+  constexpr QuatroComBrancos() : texto{} {
+    for (int v = 0; v < 16; v++)
+      for (int k = 0; k < 4; k++) {
+        texto[v][2 * k] = ' ';
+        texto[v][2 * k + 1] = quatro.celulas[v][k];
+      }
+  }
+};
+constexpr QuatroComBrancos quatro_com_brancos;
+
+// The cells of combination `r` of a table of `colunas` columns as the grid
+// holds them (see preenche_tabela), as text at `destino`, a blank before each
+// (2 * colunas bytes): made from the row's number, four cells a copy, the
+// first four, the middle four of nine and the last four.
+inline void celulas_com_brancos(char *destino, int r, int colunas) {
+  const auto &texto = quatro_com_brancos.texto;
+  if (colunas < 4) {  // the first one to three cells of the nibble's text, two bytes each
+    const char *t = texto[(r << (4 - colunas)) & 15];
+    memcpy(destino, t, 2);
+    if (colunas > 1) memcpy(destino + 2, t + 2, 2);
+    if (colunas > 2) memcpy(destino + 4, t + 4, 2);
+    return;
+  }
+  memcpy(destino, texto[(r >> (colunas - 4)) & 15], 8);
+  if (colunas > 8) memcpy(destino + 8, texto[(r >> (colunas - 8)) & 15], 8);
+  memcpy(destino + 2 * colunas - 8, texto[r & 15], 8);
+}
+
+// Combinations primeira to primeira + quantas - 1 as text at `destino`, a line
+// break between two: each row a blank (column 1), its cells with a blank after
+// each but the last and, with `leitura`, the value two columns on. Returns the
+// bytes put, fewer than quantas * BYTES_POR_LINHA.
+int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
+                          int quantas, const Leitura *leitura) {
+  int colunas = (int)c, n = 0;
+  for (int r = primeira; r < primeira + quantas; r++) {
+    if (r > primeira) destino[n++] = '\n';
+    celulas_com_brancos(destino + n, r, colunas);
+    n += 2 * colunas;
+    if (leitura) {
+      destino[n++] = ' ';
+      destino[n++] = ' ';
+      destino[n++] = avalia_formula(leitura, tabela[r]);
+    }
+  }
+  return n;
+}
+
+// Where desenha_combinacoes may write the rows as text: each fits its row,
+// and the screen has a row for each.
+int combinacoes_cabem(int quantas, const Leitura *leitura) {
+  int largura = leitura ? 2 * (int)c + 3 : 2 * (int)c + 1;
+  return largura <= colunas_da_tela() && 4 + quantas <= linhas_da_tela();
+}
+
+}  // namespace
+
 void desenha_combinacoes(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
                          const Leitura *leitura) {
-  int colunas = (int)c;
-  int largura = leitura ? 2 * colunas + 3 : 2 * colunas + 1;
-  if (largura > colunas_da_tela() || 4 + quantas > linhas_da_tela()) {
+  if (!combinacoes_cabem(quantas, leitura)) {
     desenha_por_celula(tabela, primeira, quantas, leitura);
     return;
   }
   // The rows go out as one text from column 1 of row 5, a line break between
-  // two rows: each row a blank (column 1), its cells with a blank after each
-  // but the last, and the value two columns on. Gathered in blocks of rows.
-  const int por_linha = 2 * GRADE_COLUNAS + 4;
-  char bloco[64 * por_linha + 1];
-  int n = 0;
+  // two rows, gathered in blocks of rows.
+  const int por_bloco = 64;
+  char bloco[por_bloco * BYTES_POR_LINHA + 1];
   move_cursor(1, 5);
-  auto ultima = (int16_t)(primeira + quantas);
-  for (i = (int16_t)primeira; i < ultima; i++) {
-    if (i > primeira) bloco[n++] = '\n';
-    for (int j = 0; j < colunas; j++) {
-      bloco[n++] = ' ';
-      bloco[n++] = tabela[i][j];
-    }
-    if (leitura) {
-      bloco[n++] = ' ';
-      bloco[n++] = ' ';
-      bloco[n++] = avalia_formula(leitura, tabela[i]);
-    }
-    if (n > (int)sizeof bloco - 1 - por_linha || i == ultima - 1) {
-      bloco[n] = 0;
-      escreve("%s", bloco);
-      n = 0;
-    }
+  int ultima = primeira + quantas;
+  for (int r = primeira; r < ultima; r += por_bloco) {
+    int n = 0;
+    if (r > primeira) bloco[n++] = '\n';
+    n += texto_das_combinacoes(bloco + n, tabela, r,
+                               ultima - r < por_bloco ? ultima - r : por_bloco, leitura);
+    bloco[n] = 0;
+    escreve("%s", bloco);
   }
+  i = (int16_t)ultima;  // as the loop over the rows leaves it
 }
 
 namespace {
 
 // The factors on row 3, factor k at column 2k + 2. Where all fit the screen's
-// width, as one text from column 1, a blank before each letter (the same
-// screen as a move and a letter each, which is how a narrower one gets them).
+// width (cabecalho_cabe), as one text from column 1, a blank before each
+// letter (the same screen as a move and a letter each, which is how a narrower
+// one gets them).
+int cabecalho_cabe(int tamanho) {
+  return tamanho > 0 && 2 * tamanho <= colunas_da_tela() && linhas_da_tela() >= 3;
+}
+
+int texto_do_cabecalho(char *destino, int tamanho) {
+  int n = 0;
+  for (int k = 0; k < tamanho; k++) {
+    destino[n++] = ' ';
+    destino[n++] = fator_dist[k];
+  }
+  return n;
+}
+
 void desenha_cabecalho(int tamanho) {
-  if (tamanho > 0 && 2 * tamanho <= colunas_da_tela() && linhas_da_tela() >= 3) {
+  if (cabecalho_cabe(tamanho)) {
     char texto[2 * SENTENCA_BYTES + 1];
-    int n = 0;
-    for (int k = 0; k < tamanho; k++) {
-      texto[n++] = ' ';
-      texto[n++] = fator_dist[k];
-    }
-    texto[n] = 0;
+    texto[texto_do_cabecalho(texto, tamanho)] = 0;
     move_cursor(1, 3);
     escreve("%s", texto);
     return;
@@ -183,20 +251,81 @@ void desenha_cabecalho(int tamanho) {
   }
 }
 
+const char TITULO[] = "TABELA VERDADE\n";
+
+// Screen rows a page drawn as one text may have: room for it in `pagina`.
+const int PAGINA_LINHAS = 128;
+
+// A page whose parts all stand where they belong without a move: the title
+// on row 1, the header (cabecalho_cabe), the rows (combinacoes_cabem) and,
+// with `ultima_linha`, a row between the last combination and the screen's
+// last row; on a screen of at most PAGINA_LINHAS rows.
+int pagina_cabe(int tamanho, int quantas, const Leitura *leitura, const char *ultima_linha) {
+  return linhas_da_tela() <= PAGINA_LINHAS && colunas_da_tela() >= (int)sizeof TITULO - 2 &&
+         cabecalho_cabe(tamanho) && combinacoes_cabem(quantas, leitura) &&
+         (!ultima_linha || 4 + quantas < linhas_da_tela());
+}
+
+// Room for the longest page: the title and the header with their line breaks,
+// the screen's other rows (each a combination or a line break) and the last
+// row's text.
+char pagina[sizeof TITULO + 2 * GRADE_COLUNAS + 2 + PAGINA_LINHAS * BYTES_POR_LINHA +
+            VEREDITO_BYTES];
+
+// The title and the factors, each at its place.
+void desenha_titulo_e_cabecalho(int tamanho) {
+  move_cursor(1, 1);
+  escreve("%s", TITULO);
+  desenha_cabecalho(tamanho);
+}
+
+// Where pagina_cabe: the title, the factors (`tamanho`), combinations primeira
+// to primeira + quantas - 1 (with `leitura` their values) and `ultima_linha`
+// (none when null) as one text from (1, 1), line breaks down to each row: the
+// same screen, cursor and `i` as desenha_titulo_e_cabecalho, desenha_combinacoes
+// and the last row's text at (1, H).
+void desenha_pagina_num_texto(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
+                              const Leitura *leitura, int tamanho, const char *ultima_linha) {
+  int n = (int)sizeof TITULO - 1;
+  memcpy(pagina, TITULO, n);
+  pagina[n++] = '\n';
+  n += texto_do_cabecalho(pagina + n, tamanho);
+  pagina[n++] = '\n';
+  pagina[n++] = '\n';
+  n += texto_das_combinacoes(pagina + n, tabela, primeira, quantas, leitura);
+  i = (int16_t)(primeira + quantas);  // as desenha_combinacoes leaves it
+  if (ultima_linha) {
+    for (int linha = 4 + quantas; linha < linhas_da_tela(); linha++) pagina[n++] = '\n';
+    int k = (int)strlen(ultima_linha);
+    memcpy(pagina + n, ultima_linha, k);
+    n += k;
+  }
+  pagina[n] = 0;
+  move_cursor(1, 1);
+  escreve("%s", pagina);
+}
+
 }  // namespace
 
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina) {
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
-  if (cabe) preenche_tabela(tabela);
+  // The grid is filled where something reads it: the sentence's values, or
+  // rows drawn cell by cell. A page drawn as one text makes its rows from
+  // their numbers, as the grid would hold them.
+  int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
+  int preenchida = 0;
+  if (cabe && le) {
+    preenche_tabela(tabela);
+    preenchida = 1;
+  }
 
   // The sentence's own column stands two blank columns after the last factor's.
   // It is read before the factors are upper-cased.
   Leitura leitura;
   int com_coluna = (coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS)) && cabe;
   // Read only when a column or the verdict asks for it (not for the wait flag).
-  int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
   int lida = le && cabe && leitura_sentenca(sentenca, fator_dist, &leitura);
   int com_valores = com_coluna && lida;
   int coluna_sentenca = (int)(2 * c + 3);
@@ -231,9 +360,24 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     por_pagina = l > cabem ? cabem : l;
     if (primeira > 0 || de_novo) limpa_tela();
     de_novo = 0;
-    move_cursor(1, 1);
-    escreve("TABELA VERDADE\n");
-    desenha_cabecalho((int)tam_fator_distinto);
+    double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
+    int quantas = (int)(ultima - primeira);
+    // The values go with the cells, unless the sub-formulas' go after them.
+    const Leitura *valores = com_valores && !com_subformulas ? &leitura : nullptr;
+    const char *ultima_linha = !cabe              ? nullptr
+                               : ultima < l       ? "Pressione uma tecla para continuar"
+                               : veredito[0] != 0 ? veredito
+                                                  : nullptr;
+    // Where every part fits, the title, the factors, the rows and (unless the
+    // sub-formulas' values come after the rows) the last row go as one text,
+    // after what stands from the sentence's column: the sentence is cut at the
+    // screen's last column, so neither overlaps the other. (The notice of a
+    // sentence without a reading may wrap, or stand at the cursor: it keeps
+    // its place between the factors and the rows.)
+    const char *no_texto = com_subformulas ? nullptr : ultima_linha;
+    int num_texto = pagina_rapida && cabe && (!com_coluna || com_valores) &&
+                    pagina_cabe((int)tam_fator_distinto, quantas, valores, no_texto);
+    if (!num_texto) desenha_titulo_e_cabecalho((int)tam_fator_distinto);
     if (!cabe) {
       move_cursor(1, 5);
       escreve(TEXTO_GRANDE, GRADE_COLUNAS);
@@ -258,23 +402,25 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
       move_cursor(coluna_sentenca + lugar_principal(&leitura), 4);
       escreve("^");
     }
-    double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
+    if (!num_texto && !preenchida) {
+      preenche_tabela(tabela);
+      preenchida = 1;
+    }
+    if (num_texto)
+      desenha_pagina_num_texto(tabela, (int)primeira, quantas, valores, (int)tam_fator_distinto,
+                               no_texto);
+    else
+      desenha_combinacoes(tabela, (int)primeira, quantas, valores);
     // The sub-formulas' rows go after the cells, each at its own position.
-    desenha_combinacoes(tabela, (int)primeira, (int)(ultima - primeira),
-                        com_valores && !com_subformulas ? &leitura : nullptr);
     if (com_subformulas)
       for (i = (int16_t)primeira; i < ultima; i++) {
         char linha[SENTENCA_BYTES];
         linha_subformulas(&leitura, &subs, tabela[i], linha);
         escreve_sob_sentenca(coluna_sentenca, (int)(i - primeira + 5), linha, largura);
       }
-    if (ultima >= l && veredito[0]) {
+    if (ultima_linha && !(num_texto && no_texto)) {
       move_cursor(1, altura);
-      escreve("%s", veredito);
-    }
-    if (ultima < l) {
-      move_cursor(1, altura);
-      escreve("Pressione uma tecla para continuar");
+      escreve("%s", ultima_linha);
     }
     if (ultima < l || espera_no_fim) {
       int virada = vira_pagina();

@@ -66,6 +66,12 @@ enum { PAGINA_DE_NOVO = 2 };
 // the characters shown, so no row wraps onto the next.
 int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pagina);
 
+// With `ligada` 1 (the default), a page whose title, factors, rows and last
+// row all fit the screen goes out as one text (see desenha_combinacoes); 0
+// writes each part at its place, for the test that holds both ways to the
+// same screens.
+void tabela_pagina_rapida(int ligada);
+
 // The bits of tabela_verdade's `coluna_resultado`. TABELA_ESPERA_NO_FIM: the
 // last page (or the notice for too many factors) is shown through
 // `vira_pagina` too, and drawn again at the new size after PAGINA_DE_NOVO; 1

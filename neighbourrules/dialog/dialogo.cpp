@@ -106,9 +106,12 @@ int verumb_dialogo(const Opcoes *opcoes) {
     } else if (examina_sentenca(sentenca, &parada)) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
-      escreve("Sentenca Valida  \n\n");
-      escreve("A Quantidade de fatores distintos é: %2.0lf", c);
-      escreve("\n\nO numero de possibilidades é %2.0lf", l);
+      // The verdict and the two counts below it, as one text.
+      escreve(
+          "Sentenca Valida  \n\n"
+          "A Quantidade de fatores distintos é: %2.0lf"
+          "\n\nO numero de possibilidades é %2.0lf",
+          c, l);
       int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
                    (opcoes->subformulas ? TABELA_SUBFORMULAS : 0) |
                    (opcoes->classifica ? TABELA_VEREDITO : 0);
