@@ -205,16 +205,12 @@ void solta_eco_retido() {
 // and of the start of a character whose rest is still to come).
 void ecoa_linha() {
   int p = ecoado > inicio ? ecoado : inicio;
-  int q = p;
-  int quebra = 0;
-  while (q < fim) {
-    int f = fim_de_linha_em(q);
-    if (f != 0) {
-      quebra = f > 0;
-      break;
-    }
-    q++;
-  }
+  // The line ends at its first '\n' (a CR before it with it); short of one, a
+  // CR that ends what has been read may start the line end.
+  const void *lf = p < fim ? memchr(fila + p, '\n', fim - p) : nullptr;
+  int quebra = lf != nullptr;
+  int q = quebra ? (int)((const unsigned char *)lf - fila) : fim > p ? fim : p;
+  if (q > p && fila[q - 1] == '\r' && (quebra || !acabou)) q--;
   int mais = !quebra && !acabou;  // the line may go on in the next read
   // The held start takes the bytes that go on with it; a byte that cannot is
   // not part of it (shown whole, the start would be shown byte by byte, then
