@@ -9,18 +9,20 @@
 
 int16_t listafatores(const char *sentenca) {
   int16_t indicefator = (int16_t)strlen(vetfatores);
-  int16_t tamanho = (int16_t)strlen(sentenca);
   // The letters already in the list, one bit each (the factors are A to Z),
   // so that each character of the sentence is looked at once.
   uint32_t listados = 0;
   for (int16_t k = 0; k < indicefator; k++)
     if (vetfatores[k] >= 'A' && vetfatores[k] <= 'Z') listados |= 1u << (vetfatores[k] - 'A');
-  for (int16_t i = 0; i < tamanho; i++) {
+  // Each character up to the sentence's NUL, in order.
+  for (const char *p = sentenca; *p != 0; p++) {
     // A letter of `fatores` not yet in the list.
-    char letra = sentenca[i];
+    char letra = *p;
     if (!ehfator(letra)) continue;
-    uint32_t bit = letra >= 'A' && letra <= 'Z' ? 1u << (letra - 'A') : 0;
-    int16_t incluido = (listados & bit) == 0;
+    unsigned indice = (unsigned)(unsigned char)letra - 'A';
+    uint32_t bit = indice < 26 ? 1u << indice : 0;
+    if (listados & bit) continue;
+    int16_t incluido = 1;
     for (int16_t k = 0; bit == 0 && incluido && k < indicefator; k++)
       if (vetfatores[k] == letra) incluido = 0;
     if (incluido) {
@@ -37,9 +39,13 @@ int8_t exibefatores(char *sentenca) {
     escreve("Sentenca nao possui fatores");
     return 0;
   }
-  escreve("\n\n Fatores \n");
-  escreve("------- \n\n");
-  escreve("%s", vetfatores);  // each factor with "%c", in list order
+  // The heading's two rows, then each factor in list order (as "%c" would
+  // print them one by one), in one text.
+  escreve(
+      "\n\n Fatores \n"
+      "------- \n\n"
+      "%s",
+      vetfatores);
   return 1;
 }
 

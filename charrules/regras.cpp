@@ -42,38 +42,27 @@ constexpr unsigned NAO_COMECA = mascara(")|<->&"), NAO_TERMINA = mascara("(|->&"
                    APOS_FECHA = mascara("'&|-<)"), APOS_APOSTROFO = mascara("')&|-<"),
                    APOS_FATOR = mascara(")&|'-<>");
 
+// The bit of each byte value that is a symbol, 0 for every other byte (NUL
+// included): looked up instead of compared symbol by symbol.
+struct BitsDosSimbolos {
+  unsigned char de[256];
+};
+constexpr BitsDosSimbolos faz_bits() {
+  BitsDosSimbolos b{};
+  for (unsigned k = 0; simbolos[k] != 0; k++)
+    b.de[(unsigned char)simbolos[k]] = (unsigned char)(1u << k);
+  return b;
+}
+constexpr BitsDosSimbolos bits_dos_simbolos = faz_bits();
+
 // 1 when `c` is one of the symbols of `lista` (a mask); NUL is none of them.
-int umde(char c, unsigned lista) {
-  unsigned b;
-  switch (c) {
-    case '(': b = bit('('); break;
-    case ')': b = bit(')'); break;
-    case '\'': b = bit('\''); break;
-    case '&': b = bit('&'); break;
-    case '|': b = bit('|'); break;
-    case '-': b = bit('-'); break;
-    case '<': b = bit('<'); break;
-    case '>': b = bit('>'); break;
-    default: return 0;
-  }
-  return (b & lista) != 0;
+inline int umde(char c, unsigned lista) {
+  return (bits_dos_simbolos.de[(unsigned char)c] & lista) != 0;
 }
 
-}  // namespace
-
-const char *mensagemerro(int codigo) {
-  return codigo >= 0 && codigo < 12 ? mensagens[codigo] : nullptr;
-}
-
-int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
-  // The whole buffer is folded once per sentence: on its first character, or
-  // when the buffer is not the one folded last. The characters judged below
-  // are folded as they are read, so the verdict never rests on that.
-  static const char *dobrada = nullptr;
-  if (i == 0 || sentenca != dobrada) {
-    for (int j = 0; sentenca[j] != 0; j++) sentenca[j] = maiuscula(sentenca[j]);
-    dobrada = sentenca;
-  }
+// The counts, then the rules, for the character `tx_expressao` at index `i`
+// of `sentenca` (see validaexp).
+inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
   char c = maiuscula(tx_expressao);
 
   // The characters after it, read up to the sentence's NUL and never past it:
@@ -85,15 +74,18 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       if (sentenca[i + j] == 0) return (char)0;
     return maiuscula(sentenca[i + k]);
   };
-  char proximo = adiante(1);
+  int existe = sentenca[i] != 0;
+  char proximo = existe ? maiuscula(sentenca[i + 1]) : 0;
 
   if (c == '(') paraberto++;
   if (c == ')') parfechado++;
 
   if (i == 0 && umde(c, NAO_COMECA)) return 0;
-  int16_t primultimo = sentenca[i] != 0 && proximo == 0;
-  if (primultimo && umde(c, NAO_TERMINA)) return 2;
-  if (primultimo && paraberto != parfechado) return 3;
+  int16_t primultimo = existe && proximo == 0;
+  if (primultimo) {
+    if (umde(c, NAO_TERMINA)) return 2;
+    if (paraberto != parfechado) return 3;
+  }
 
   int16_t ehfatorprox = ehfator(proximo);
   int16_t validado;
@@ -133,6 +125,31 @@ int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
       break;
   }
   return 1;
+}
+
+// The whole sentence to upper case in place, then julga: once per sentence,
+// out of the way of the path every other character takes, which calls nothing.
+__attribute__((noinline)) int8_t dobra_e_julga(char tx_expressao, int16_t i, char *sentenca) {
+  maiusculas(sentenca, (int)strlen(sentenca));
+  return julga(tx_expressao, i, sentenca);
+}
+
+}  // namespace
+
+const char *mensagemerro(int codigo) {
+  return codigo >= 0 && codigo < 12 ? mensagens[codigo] : nullptr;
+}
+
+int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
+  // The whole buffer is folded once per sentence: on its first character, or
+  // when the buffer is not the one folded last. The characters julga reads
+  // are folded as they are read, so the verdict never rests on that.
+  static const char *dobrada = nullptr;
+  if (i == 0 || sentenca != dobrada) {
+    dobrada = sentenca;
+    return dobra_e_julga(tx_expressao, i, sentenca);
+  }
+  return julga(tx_expressao, i, sentenca);
 }
 
 int16_t lugarerro(int codigo, int16_t i, int16_t tamanho) {

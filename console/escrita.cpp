@@ -2,6 +2,7 @@
 #include "console/escrita.h"
 
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -41,12 +42,16 @@ int inteiro_exato(double v) { return v >= 0 && v < 1e15 && v == (double)(long lo
 int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largura) {
   char d[128];
   int n = (int)sizeof d;
-  for (int k = 0; k < decimais; k++) d[--n] = '0';
+  // The decimals' zeros, a word at a time (the words below the first byte
+  // kept are overwritten or left unused; `d` has room for all of them).
+  const uint64_t zeros = 0x3030303030303030ull;  // eight '0'
+  for (int k = 0; k < decimais; k += 8) memcpy(d + n - k - 8, &zeros, 8);
+  n -= decimais;
   if (decimais > 0) d[--n] = '.';
   do d[--n] = (char)('0' + v % 10);
   while ((v /= 10) > 0);
   int tamanho = (int)sizeof d - n, brancos_antes = largura > tamanho ? largura - tamanho : 0;
-  memset(destino, ' ', brancos_antes);
+  if (brancos_antes > 0) memset(destino, ' ', brancos_antes);
   memcpy(destino + brancos_antes, d + n, tamanho);
   return brancos_antes + tamanho;
 }
@@ -101,36 +106,29 @@ struct Junta {
   }
 };
 
+// The first '%' at or after p, or the NUL that ends the text.
+inline const char *proxima_marca(const char *p) {
+  const char *marca = strchr(p, '%');
+  return marca ? marca : p + strlen(p);
+}
+
 void brancos(Junta &junta, int n) {
   while (n-- > 0) junta.poe(" ", 1, 1);
 }
 
-}  // namespace
-
-// Plain text goes to the output in runs; each conversion is formatted on its
-// own, so no text is ever cut to fit a buffer.
-void escreve(const char *formato, ...) {
-  va_list args;
-  va_start(args, formato);
+// The pieces of a format from `p` (its first '%') on, with the values of
+// `args`: runs of the format as they are, each conversion formatted on its own,
+// gathered into as few texts as Junta allows; no text is ever cut to fit a buffer.
+__attribute__((noinline)) void formata(const char *formato, const char *p, va_list args) {
   Junta junta;
-  const char *p = formato;
-  if (p[0] == '%' && p[1] == 's' && p[2] == 0) {  // a text given whole, the most common call
-    const char *t = va_arg(args, const char *);
-    if (!t) t = "(null)";
-    saida_texto(t, (int)strlen(t));
-    va_end(args);
-    return;
-  }
+  if (p > formato) junta.poe(formato, (int)(p - formato), 1);
   while (*p) {
-    const char *corrida = p;
-    const char *marca = strchr(p, '%');
-    p = marca ? marca : p + strlen(p);
-    if (!marca && junta.n == 0 && !junta.fora) {  // the rest of the format, nothing before it
-      saida_texto(corrida, (int)(p - corrida));
-      break;
+    if (p[0] != '%') {  // a run of the format, up to the next conversion or its end
+      const char *corrida = p;
+      p = proxima_marca(p);
+      junta.poe(corrida, (int)(p - corrida), 1);
+      continue;
     }
-    if (p > corrida) junta.poe(corrida, (int)(p - corrida), 1);
-    if (!*p) break;
     // The usual plain conversions, with nothing between '%' and their letter.
     if (p[1] == 'c') {
       char c = (char)va_arg(args, int);
@@ -251,6 +249,26 @@ void escreve(const char *formato, ...) {
     if (tamanho > 0) junta.poe(convertido, tamanho, 0);
   }
   junta.descarrega();
+}
+
+}  // namespace
+
+void escreve(const char *formato, ...) {
+  // A text with no conversion, the most common call: one text.
+  const char *p = proxima_marca(formato);
+  if (!*p) {
+    saida_texto(formato, (int)(p - formato));
+    return;
+  }
+  va_list args;
+  va_start(args, formato);
+  if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
+    const char *t = va_arg(args, const char *);
+    if (!t) t = "(null)";
+    saida_texto(t, (int)strlen(t));
+  } else {
+    formata(formato, p, args);
+  }
   va_end(args);
 }
 

@@ -332,6 +332,22 @@ void despeja_ultima() {
 
 // ---- text into the model
 
+// One unit of text (see largura.h) that is neither printable ASCII nor a line
+// end: a character, a tab or a byte in notation. Returns its bytes (1 or more).
+int mostra_unidade(const unsigned char *p, int n, int tab_salta) {
+  Unidade u;
+  unidade_em(p, n, tab_salta, &u);
+  if (u.tabulacao)
+    tela_tabulacao();
+  else if (u.notacao)  // plain ASCII cells, each wrapping on its own
+    tela_texto_simples(u.mostra, u.tamanho_mostra);
+  else
+    tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
+  return u.bytes;
+}
+
+inline int ascii_ou_linha(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
+
 // The text from its first byte that is not printable ASCII (or a line end, when
 // `linha_quebra`): runs, line ends and characters one by one.
 __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_salta,
@@ -353,16 +369,27 @@ __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_sa
       n--;
       continue;
     }
-    Unidade u;
-    unidade_em(p, n, tab_salta, &u);
-    if (u.tabulacao)
-      tela_tabulacao();
-    else if (u.notacao)  // plain ASCII cells, each wrapping on its own
-      tela_texto_simples(u.mostra, u.tamanho_mostra);
-    else
-      tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
-    p += u.bytes;
-    n -= u.bytes;
+    int b = mostra_unidade(p, n, tab_salta);
+    p += b;
+    n -= b;
+  }
+}
+
+// saida_texto's text from its first byte that is neither printable ASCII nor a
+// line end: each such character on its own (as mostra_resto shows it), each
+// stretch of printable ASCII and line ends between them in one call.
+__attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n) {
+  for (;;) {
+    do {  // each unit takes at least one byte
+      int b = mostra_unidade(p, n, 0);
+      p += b;
+      n -= b;
+    } while (n > 0 && !ascii_ou_linha(*p));
+    if (n <= 0) return;
+    int k = tela_texto_ascii((const char *)p, n);
+    p += k;
+    n -= k;
+    if (n <= 0) return;
   }
 }
 
@@ -414,7 +441,7 @@ void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 void saida_texto(const char *texto, int tamanho) {
   // Printable ASCII and line ends, the bulk of every text, in one call.
   int k = tela_texto_ascii(texto, tamanho);
-  if (k < tamanho) mostra_resto(texto + k, tamanho - k, 0, 1);
+  if (k < tamanho) mostra_texto_resto((const unsigned char *)texto + k, tamanho - k);
 }
 
 void saida_texto_de_entrada(const char *texto, int tamanho) { mostra_resto(texto, tamanho, 0, 0); }

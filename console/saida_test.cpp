@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/escrita.h"
 #include "console/largura.h"
@@ -284,6 +285,91 @@ TEST_F(Terminal, RedimensionadaPoeATelaDeNovo) {
   EXPECT_EQ(vt.linha(1), std::string(60, 'a'));
   EXPECT_EQ(vt.linha(2), std::string(10, 'a') + " fim");
   EXPECT_EQ(vt.linha(20), "vinte");
+}
+
+// The plain way program text goes into the model: unit by unit, each printable
+// ASCII byte and each line end on its own, every other unit as unidade_em
+// gives it.
+void unidade_a_unidade(const std::string &texto) {
+  const unsigned char *p = (const unsigned char *)texto.data();
+  int n = (int)texto.size();
+  while (n > 0) {
+    int b = 1;
+    if (*p == '\n') {
+      tela_nova_linha();
+    } else if (*p >= 0x20 && *p < 0x7F) {
+      tela_texto_simples((const char *)p, 1);
+    } else {
+      Unidade u;
+      unidade_em(p, n, 0, &u);
+      if (u.tabulacao)
+        tela_tabulacao();
+      else if (u.notacao)
+        tela_texto_simples(u.mostra, u.tamanho_mostra);
+      else
+        tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
+      b = u.bytes;
+    }
+    p += b;
+    n -= b;
+  }
+}
+
+// Every cell of the model (its bytes and kind) and, last, the cursor.
+std::vector<std::string> celulas_e_cursor() {
+  std::vector<std::string> todas;
+  for (int k = 0; k < tela_altura() * tela_largura(); k++) {
+    Celula c;
+    tela_celula(k / tela_largura(), k % tela_largura(), &c);
+    todas.push_back(std::string(c.bytes, c.tamanho) + "/" + std::to_string(c.tipo));
+  }
+  todas.push_back(std::to_string(tela_linha()) + "," + std::to_string(tela_coluna()));
+  return todas;
+}
+
+// saida_texto puts each stretch of printable ASCII and line ends in one call
+// and the other characters one by one between them: the same cells and cursor
+// as the plain way, with accents, wide and combining characters, control and
+// cut-off bytes at every place in a text, wraps and scrolls.
+TEST(TextoDoPrograma, ComoUnidadeAUnidade) {
+  const std::string longa(100, 'x');
+  std::string rolando;
+  for (int k = 0; k < 40; k++) rolando += k % 3 ? "\xc3\xa9\n" : "linha \xc3\xa9 x\n";
+  const std::vector<std::string> casos = {
+      "",
+      "abc",
+      "\n",
+      "a\nb\n\n",
+      "\xc3\xa9",
+      "Invalida, erro: 4-caracter depois de ( nao \xc3\xa9 fator",
+      "\xc3\xa9\xc3\xa9x\n\xc3\xa9",
+      std::string("e\xcc\x81") + "b\xcc\x81\n\xcc\x81",
+      "\t|\x01|\x7f|\x80|\xff|\r\n|",
+      std::string("a\0b", 3),
+      "\xc3",
+      "ab\xc3",
+      "\xc3x",
+      "\xe4\xb8\xad\xe6\x96\x87 \xe4\xb8\xad\n",
+      "\xf0\x9f\x98\x80!\xe2\x80\x8d\xf0\x9f\x98\x80",
+      longa + "\xc3\xa9" + longa + "\n\xc3\xa9" + longa,
+      std::string(79, 'y') + "\xe4\xb8\xad" + "z",
+      rolando,
+  };
+  for (int destino : {SAIDA_MODELO, SAIDA_TERMINAL}) {
+    for (const std::string &texto : casos) {
+      SCOPED_TRACE(texto + " to " + std::to_string(destino));
+      saida_inicia(destino, nullptr);
+      saida_escritor(captura);
+      saida_texto(texto.data(), (int)texto.size());
+      std::vector<std::string> rapida = celulas_e_cursor();
+      saida_inicia(destino, nullptr);
+      unidade_a_unidade(texto);
+      std::vector<std::string> simples = celulas_e_cursor();
+      saida_escritor(nullptr);
+      EXPECT_EQ(rapida, simples);
+    }
+  }
+  escrito.clear();
 }
 
 }  // namespace

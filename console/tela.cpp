@@ -288,14 +288,15 @@ const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *
 // follow; `f` follows the bottom row. Up to *sem_passagem the text is known not
 // to hold enough such lines (a later start could only find fewer), so it is
 // not looked at again.
-const unsigned char *linhas_de_passagem(const unsigned char *p, const unsigned char *fim, int *f,
-                                        const unsigned char **sem_passagem) {
-  if (p < *sem_passagem) return p;
+const unsigned char *sem_passagem;  // reset for each text
+
+const unsigned char *linhas_de_passagem(const unsigned char *p, const unsigned char *fim, int *f) {
+  if (p < sem_passagem) return p;
   int depois;
   int linhas = linhas_inteiras(p, fim, largura, &depois);
   int ficam = altura - 1, passam = linhas - ficam;
   if (passam < 1) {
-    *sem_passagem = p + depois;
+    sem_passagem = p + depois;
     return p;
   }
   // The rows above the cursor scroll off first; the bottom one is blank.
@@ -334,6 +335,18 @@ const unsigned char *linhas_de_passagem(const unsigned char *p, const unsigned c
   roladas += passam;  // those of the rows above were counted by rola()
   *f = guardada(altura - 1);
   return p + depois;
+}
+
+// The text after a line end that scrolled the screen, the cursor at the
+// start of the blank bottom row: long runs of lines take their fast ways from
+// here, the cursor ending at the start of the bottom row again. Out of line,
+// so that the text's loop keeps its registers.
+__attribute__((noinline)) const unsigned char *depois_de_rolar(const unsigned char *p,
+                                                               const unsigned char *fim) {
+  int f = guardada(altura - 1);
+  if (transcricao.buffer && !ao_rolar && !repetindo) p = linhas_de_passagem(p, fim, &f);
+  if (largura >= 16) p = linhas_curtas(p, fim, &f);
+  return p;
 }
 
 }  // namespace
@@ -462,9 +475,7 @@ int tela_texto_ascii(const char *texto, int n) {
   const int colunas = largura, ultima = altura - 1;
   int x = coluna_atual, y = linha_atual;
   int f = guardada(y);
-  // Lines that scroll off unseen may go straight to the transcript.
-  const int passagem = transcricao.buffer && !ao_rolar && !repetindo;
-  const unsigned char *sem_passagem = p;
+  sem_passagem = nullptr;
   while (p < fim) {
     int nova_linha = *p == '\n';
     if (!nova_linha && (*p < 0x20 || *p >= 0x7F)) break;
@@ -483,8 +494,10 @@ int tela_texto_ascii(const char *texto, int n) {
       f = f == ultima ? 0 : f + 1;
       if (nova_linha) {
         p++;
-        if (rolou && passagem) p = linhas_de_passagem(p, fim, &f, &sem_passagem);
-        if (rolou && colunas >= 16) p = linhas_curtas(p, fim, &f);
+        if (rolou) {
+          p = depois_de_rolar(p, fim);
+          f = guardada(y);
+        }
         continue;
       }
     }

@@ -15,15 +15,22 @@
 
 namespace {
 
-void exibelegenda() {
-  // One text, as the six rows one after the other.
-  escreve(
-      "+-----------------------------------------+\n"
-      "+          Legenda dos conectivos         +\n"
-      "+-----------------------------------------+\n"
-      "+    Implica= ->     Equivalente= <->     +\n"
-      "+    Negado = '    Ou= |     And= &       +\n"
-      "+-----------------------------------------+\n");
+// The legend box's six rows, each ending with a line break.
+#define LEGENDA                                   \
+  "+-----------------------------------------+\n" \
+  "+          Legenda dos conectivos         +\n" \
+  "+-----------------------------------------+\n" \
+  "+    Implica= ->     Equivalente= <->     +\n" \
+  "+    Negado = '    Ou= |     And= &       +\n" \
+  "+-----------------------------------------+\n"
+#define PEDIDO "Informe a expressao ou FIM para encerrar: "
+
+// The prompt, after the legend box in the line builds: one text either way.
+void exibepedido() {
+  if (programa_atual == PROGRAMA_LINHA)
+    escreve(LEGENDA PEDIDO);
+  else
+    escreve(PEDIDO);
 }
 
 // Under the message: the sentence again and a caret under the character the
@@ -54,8 +61,7 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     memset(vetfatores, 0, sizeof vetfatores);
     paraberto = parfechado = 0;
     limpa_tela();
-    if (programa_atual == PROGRAMA_LINHA) exibelegenda();
-    escreve("Informe a expressao ou FIM para encerrar: ");
+    exibepedido();
 
     int lido = programa_atual == PROGRAMA_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
                                                   : le_linha(tx_expressao, sizeof tx_expressao);
