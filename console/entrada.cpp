@@ -4,6 +4,7 @@
 
 #include "console/edicao.h"
 #include "console/editor.h"
+#include "console/entrada_rapida.h"
 #include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
@@ -15,17 +16,20 @@ namespace {
 
 // ---- the queue of the input
 
+// From a terminal, per byte too: whether it came in a paste, and the read it
+// came in (a count that wraps). Piped input leaves both alone.
 unsigned char fila[1 << 16];
 unsigned char colado[1 << 16];
-unsigned char lote[1 << 16];  // per byte: the read it came in (a count that wraps)
+unsigned char lote[1 << 16];
 unsigned char lote_atual;
 int inicio, fim;  // pending bytes are fila[inicio, fim)
 int acabou;       // end of input seen
 
-// The most one read takes. A paste is kept in the queue up to LIMITE_COLADO;
-// the rest of it, up to its end, is let go, so that the room after it always
-// holds a read: the key the user presses behind a paste too long to keep can
-// still be read, and no part of the paste is ever taken for that key.
+// The most one read of a terminal takes. A paste is kept in the queue up to
+// LIMITE_COLADO; the rest of it, up to its end, is let go, so that the room
+// after it always holds a read: the key the user presses behind a paste too
+// long to keep can still be read, and no part of the paste is ever taken for
+// that key.
 const int BLOCO = 4096;
 
 // Bracketed paste: the terminal sends ESC [ 200 ~ before a paste and ESC [ 201 ~
@@ -66,14 +70,8 @@ void solta_retidos() {
   retidos = 0;
 }
 
+// Bytes read from the terminal, the paste marks taken out.
 void acrescenta(const unsigned char *p, int n) {
-  if (terminal_teclado() != TECLADO_ENTRADA) {
-    memcpy(fila + fim, p, n);
-    memset(colado + fim, 0, n);
-    memset(lote + fim, lote_atual, n);
-    fim += n;
-    return;
-  }
   for (int k = 0; k < n; k++) {
     if (retidos == 0 && p[k] != 0x1b) {
       guarda_na_fila(p[k]);
@@ -152,8 +150,20 @@ int entrada_enche(int espera_ms) {
     return 1;
   }
   if (r == ESPERA_EVENTO) return 2;
-  unsigned char bloco[BLOCO];
   int livre = (int)sizeof fila - fim - MARCA;
+  // Piped input goes straight into the queue, as much as there is room for:
+  // it holds no paste marks, and nothing is known of its bytes but themselves.
+  if (terminal_teclado() != TECLADO_ENTRADA) {
+    int n = terminal_le(0, fila + fim, livre);
+    if (n < 0) console_erro_de_leitura(-n);
+    if (n == 0) {
+      acabou = 1;
+      return fim > inicio ? 1 : -1;
+    }
+    fim += n;
+    return 1;
+  }
+  unsigned char bloco[BLOCO];
   int n = terminal_le(0, bloco, livre < (int)sizeof bloco ? livre : (int)sizeof bloco);
   if (n < 0) console_erro_de_leitura(-n);
   if (n == 0) {
@@ -195,19 +205,23 @@ void solta_eco_retido() {
 // and of the start of a character whose rest is still to come).
 void ecoa_linha() {
   int p = ecoado > inicio ? ecoado : inicio;
-  int q = p;
-  int quebra = 0;
-  while (q < fim) {
-    int f = fim_de_linha_em(q);
-    if (f != 0) {
-      quebra = f > 0;
-      break;
-    }
-    q++;
-  }
+  // The line ends at its first '\n' (a CR before it with it); short of one, a
+  // CR that ends what has been read may start the line end.
+  const void *lf = p < fim ? memchr(fila + p, '\n', fim - p) : nullptr;
+  int quebra = lf != nullptr;
+  int q = quebra ? (int)((const unsigned char *)lf - fila) : fim > p ? fim : p;
+  if (q > p && fila[q - 1] == '\r' && (quebra || !acabou)) q--;
   int mais = !quebra && !acabou;  // the line may go on in the next read
-  while (eco_retidos > 0 && eco_retidos < 4 && p < q && cortado(eco_retido, eco_retidos))
-    eco_retido[eco_retidos++] = fila[p++];
+  // The held start takes the bytes that go on with it; a byte that cannot is
+  // not part of it (shown whole, the start would be shown byte by byte, then
+  // that byte starts anew).
+  uint32_t cp;
+  while (eco_retidos > 0 && eco_retidos < 4 && p < q && cortado(eco_retido, eco_retidos)) {
+    eco_retido[eco_retidos] = fila[p];
+    if (utf8_sequencia(eco_retido, eco_retidos + 1, &cp) == 0) break;
+    eco_retidos++;
+    p++;
+  }
   if (eco_retidos > 0 && !(mais && p == q && cortado(eco_retido, eco_retidos))) solta_eco_retido();
   int ate = q;
   if (mais && eco_retidos == 0)
@@ -222,52 +236,85 @@ void ecoa_linha() {
   ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
 
-}  // namespace
-
-int entrada_byte(unsigned char *b) {
+// Reads until the queue holds a byte that can be taken (a CR at its end waits
+// for the next read, which tells whether a line feed follows), showing more of
+// an open line as it comes. Returns 0 at end of input with the queue empty.
+int enche_para_tomar() {
   while (inicio == fim || (fila[inicio] == '\r' && inicio + 1 == fim && !acabou)) {
     int r = entrada_enche(-1);
-    if (r < 0 && inicio == fim) {
-      if (!linha_aberta) return 0;
-      // End of input inside a line: the line ends here, and shows a line end.
-      linha_aberta = 0;
-      if (eco_retidos > 0) solta_eco_retido();
-      saida_texto("\n", 1);
-      *b = '\n';
-      return 1;
-    }
-    if (r < 0) break;
+    if (r < 0) return inicio < fim;
     if (r == 1 && linha_aberta) ecoa_linha();
+  }
+  return 1;
+}
+
+// Whole lines at once (see linha_pronta); off, every byte goes the plain way.
+int inteiras = 1;
+
+// Takes the line end whose '\n' is at `q` (and a CR before it): the line is done.
+void tira_fim_de_linha(int q) {
+  inicio = q + 1;
+  linha_aberta = 0;
+  if (inicio == fim) inicio = fim = ecoado = 0;
+}
+
+// Where the '\n' of the current line stands, when its line end is in the queue
+// and the whole line has been shown; a line not started yet is started here and
+// shown in one piece, as entrada_byte shows it when it takes its first byte.
+// Returns -1, having taken and shown nothing, when the bytes must go the plain
+// way (the line end still to come, or the line shown only in part).
+int linha_pronta() {
+  if (!inteiras || (inicio == fim && !enche_para_tomar())) return -1;
+  // An open line is shown up to its line end as soon as that is read.
+  if (linha_aberta) return ecoado > inicio && fila[ecoado - 1] == '\n' ? ecoado - 1 : -1;
+  if (eco_retidos > 0) return -1;
+  const unsigned char *f = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
+  if (f == nullptr) return -1;
+  int q = (int)(f - fila);
+  linha_aberta = 1;
+  ecoado = q + 1;
+  if (q > inicio && fila[q - 1] == '\r') {
+    saida_texto((const char *)fila + inicio, q - 1 - inicio);
+    saida_texto("\n", 1);
+  } else {
+    saida_texto((const char *)fila + inicio, q + 1 - inicio);
+  }
+  return q;
+}
+
+}  // namespace
+
+void entrada_linhas_inteiras(int sim) { inteiras = sim; }
+
+int entrada_byte() {
+  if (!enche_para_tomar()) {
+    if (!linha_aberta) return -1;
+    // End of input inside a line: the line ends here, and shows a line end.
+    linha_aberta = 0;
+    if (eco_retidos > 0) solta_eco_retido();
+    saida_texto("\n", 1);
+    return '\n';
   }
   if (!linha_aberta) {
     linha_aberta = 1;
     ecoado = inicio;
     ecoa_linha();
   }
-  int f = fim_de_linha_em(inicio);
-  if (f > 0) {
+  int b;
+  if (fim_de_linha_em(inicio) > 0) {
     inicio += fila[inicio] == '\r' ? 2 : 1;
     linha_aberta = 0;
-    *b = '\n';
+    b = '\n';
   } else {
-    *b = fila[inicio++];
+    b = fila[inicio++];
   }
   if (inicio == fim) inicio = fim = ecoado = 0;
-  return 1;
+  return b;
 }
 
 // ---- the readers
 
 namespace {
-
-void guarda(char *destino, int tamanho, int *n, int *longa, unsigned char b) {
-  if (*n < tamanho - 1)
-    destino[(*n)++] = b == 0 ? '\x7f' : (char)b;
-  else
-    *longa = 1;
-}
-
-int espaco(unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
 
 // The line the editor handed over last, of which verum4 takes word after word.
 Linha entregue;
@@ -275,27 +322,37 @@ int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
-// The rest of the open line at once, when its line end has been read: what
-// entrada_byte would hand over byte by byte up to the line end (taken too),
-// each byte kept as guarda keeps it; the line is shown already (it is shown as
-// it is read). Returns 0, and takes nothing, when the line end is still to come.
-int resto_da_linha(char *destino, int tamanho, int *n, int *longa) {
-  if (!linha_aberta || inicio >= fim) return 0;
-  const unsigned char *q = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
-  if (q == nullptr) return 0;
-  int quebra = (int)(q - fila);
-  int corpo = quebra > inicio && fila[quebra - 1] == '\r' ? quebra - 1 : quebra;
-  for (int p = inicio; p < corpo; p++) guarda(destino, tamanho, n, longa, fila[p]);
-  inicio = quebra + 1;
-  linha_aberta = 0;
-  if (inicio == fim) inicio = fim = ecoado = 0;
-  return 1;
+// The next word at once, when the line it starts on is ready (see
+// linha_pronta): as the plain way of le_palavra would store and take it.
+// Returns -1 when the plain way must go on (having taken, of what it would
+// skip, whole lines of blanks at most).
+int palavra_inteira(char *destino, int tamanho) {
+  for (;;) {
+    int q = linha_pronta();
+    if (q < 0) return -1;
+    int p = inicio + pula_espacos(fila + inicio, q - inicio);
+    if (p == q) {
+      tira_fim_de_linha(q);
+      continue;
+    }
+    // The '\n' at q ends the word at the latest.
+    int e = p + fim_da_palavra(fila + p, q - p);
+    int n = 0, longa = 0;
+    guarda_corrida(destino, tamanho, &n, &longa, fila + p, e - p);
+    destino[n] = 0;
+    // The byte that ends the word is taken too; a line end, whole.
+    if (e == q || (e + 1 == q && fila[e] == '\r'))
+      tira_fim_de_linha(q);
+    else
+      inicio = e + 1;
+    return longa ? LEITURA_LONGA : LEITURA_OK;
+  }
 }
 
 int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
   int longa = transbordou;
   int k = 0;
-  for (int p = 0; p < n; p++) guarda(destino, tamanho, &k, &longa, (unsigned char)de[p]);
+  guarda_corrida(destino, tamanho, &k, &longa, (const unsigned char *)de, n);
   destino[k] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
 }
@@ -311,16 +368,24 @@ int le_linha(char *destino, int tamanho) {
     }
     return copia(entregue.texto, entregue.tamanho, destino, tamanho, entregue.transbordou);
   }
-  unsigned char b;
   int n = 0, longa = 0;
-  if (!entrada_byte(&b)) {
-    destino[0] = 0;
-    return LEITURA_FIM;
-  }
-  while (b != '\n') {
-    guarda(destino, tamanho, &n, &longa, b);
-    if (resto_da_linha(destino, tamanho, &n, &longa)) break;
-    if (!entrada_byte(&b)) break;
+  for (int primeiro = 1;; primeiro = 0) {
+    // Once the rest of the line is in, it is taken at once.
+    int q = linha_pronta();
+    if (q >= 0) {
+      int corpo = q > inicio && fila[q - 1] == '\r' ? q - 1 : q;
+      guarda_corrida(destino, tamanho, &n, &longa, fila + inicio, corpo - inicio);
+      tira_fim_de_linha(q);
+      break;
+    }
+    int b = entrada_byte();
+    if (b < 0) {
+      if (!primeiro) break;
+      destino[0] = 0;
+      return LEITURA_FIM;
+    }
+    if (b == '\n') break;
+    guarda_byte(destino, tamanho, &n, &longa, b);
   }
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
@@ -348,16 +413,18 @@ int le_palavra(char *destino, int tamanho) {
     entregue_resta -= k < entregue_resta ? k + 1 : k;
     return r;
   }
-  unsigned char b;
-  int n = 0, longa = 0;
+  int r = palavra_inteira(destino, tamanho);
+  if (r >= 0) return r;
+  int b, n = 0, longa = 0;
   do {
-    if (!entrada_byte(&b)) {
+    b = entrada_byte();
+    if (b < 0) {
       destino[0] = 0;
       return LEITURA_FIM;
     }
   } while (espaco(b));
-  do guarda(destino, tamanho, &n, &longa, b);
-  while (entrada_byte(&b) && !espaco(b));
+  do guarda_byte(destino, tamanho, &n, &longa, b);
+  while ((b = entrada_byte()) >= 0 && !espaco(b));
   destino[n] = 0;
   return longa ? LEITURA_LONGA : LEITURA_OK;
 }

@@ -32,8 +32,13 @@ void entrada_tira(int de, int n);
 // of input.
 int entrada_enche(int espera_ms);
 
-// Piped input: the next byte of the current line into *b, the line shown when
-// its first byte is taken (a CR before a line feed is part of the line end).
-// Returns 0 at end of input. A last line without a line end ends with a '\n'
-// that this function supplies.
-int entrada_byte(unsigned char *b);
+// Piped input: the next byte of the current line (0 to 255), the line shown
+// when its first byte is taken (a CR before a line feed is part of the line
+// end). Returns -1 at end of input. A last line without a line end ends with
+// a '\n' that this function supplies.
+int entrada_byte();
+
+// Piped input: a line whose line end is in the queue goes to the readers
+// whole (1, the default), or byte by byte through entrada_byte (0, for tests
+// that compare the two ways: they give the same lines and the same echo).
+void entrada_linhas_inteiras(int sim);

@@ -10,11 +10,11 @@ build=$1
 segundos=${2:-20}
 shift $(($# >= 2 ? 2 : $#))
 alvos=("$@")
-[ ${#alvos[@]} -gt 0 ] || alvos=(regras_a regras_b teclas editor tela sessao_a sessao_b documentos)
+[ ${#alvos[@]} -gt 0 ] || alvos=(regras_a regras_b teclas editor tela sessao_a sessao_b documentos entrada)
 
 # The longest input each target is given: what its input can hold that matters.
 declare -A tamanho_maximo=([regras_a]=128 [regras_b]=128 [teclas]=128 [editor]=768 [tela]=512
-                           [sessao_a]=512 [sessao_b]=512 [documentos]=512)
+                           [sessao_a]=512 [sessao_b]=512 [documentos]=512 [entrada]=256)
 
 falhas=0
 for alvo in "${alvos[@]}"; do

@@ -16,6 +16,7 @@ namespace {
 // The cells of four columns for each value of a nibble, the most significant
 // bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
 constexpr CelulasVF<4, true> quatro;
+constexpr CelulasVF<8, true> oito;
 
 int pagina_rapida = 1;  // see tabela_pagina_rapida
 
@@ -23,16 +24,18 @@ int pagina_rapida = 1;  // see tabela_pagina_rapida
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
-  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of 4
-  // to 8 cells is its first four and its last four (which overlap in the cells
-  // between and agree there), a row of 9 its first, its middle and its last
-  // four; no cell past column c - 1 is written.
+  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of w to
+  // 2w cells (w = 8, or 4 below eight columns) is its first w cells and its
+  // last w, which overlap in the cells between and agree there; no cell past
+  // column c - 1 is written.
   int colunas = (int)c, linhas = (int)l;
   for (int r = 0; r < linhas; r++) {
     char *linha = tabela[r];
-    if (colunas >= 4) {
+    if (colunas >= 8) {
+      memcpy(linha, oito.celulas[(r >> (colunas - 8)) & 255], 8);
+      memcpy(linha + colunas - 8, oito.celulas[r & 255], 8);
+    } else if (colunas >= 4) {
       memcpy(linha, quatro.celulas[(r >> (colunas - 4)) & 15], 4);
-      if (colunas > 8) memcpy(linha + 4, quatro.celulas[(r >> (colunas - 8)) & 15], 4);
       memcpy(linha + colunas - 4, quatro.celulas[r & 15], 4);
     } else {
       for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
@@ -133,39 +136,6 @@ namespace {
 // Bytes of one combination's row as texto_das_combinacoes puts it, its line break included.
 const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
 
-// The text of four cells, a blank before each, for every value of a nibble,
-// the most significant bit first: cell k is F when bit 3 - k is 1, as in
-// `quatro`.
-struct QuatroComBrancos {
-  char texto[16][8];
-  constexpr QuatroComBrancos() : texto{} {
-    for (int v = 0; v < 16; v++)
-      for (int k = 0; k < 4; k++) {
-        texto[v][2 * k] = ' ';
-        texto[v][2 * k + 1] = quatro.celulas[v][k];
-      }
-  }
-};
-constexpr QuatroComBrancos quatro_com_brancos;
-
-// The cells of combination `r` of a table of `colunas` columns as the grid
-// holds them (see preenche_tabela), as text at `destino`, a blank before each
-// (2 * colunas bytes): made from the row's number, four cells a copy, the
-// first four, the middle four of nine and the last four.
-inline void celulas_com_brancos(char *destino, int r, int colunas) {
-  const auto &texto = quatro_com_brancos.texto;
-  if (colunas < 4) {  // the first one to three cells of the nibble's text, two bytes each
-    const char *t = texto[(r << (4 - colunas)) & 15];
-    memcpy(destino, t, 2);
-    if (colunas > 1) memcpy(destino + 2, t + 2, 2);
-    if (colunas > 2) memcpy(destino + 4, t + 4, 2);
-    return;
-  }
-  memcpy(destino, texto[(r >> (colunas - 4)) & 15], 8);
-  if (colunas > 8) memcpy(destino + 8, texto[(r >> (colunas - 8)) & 15], 8);
-  memcpy(destino + 2 * colunas - 8, texto[r & 15], 8);
-}
-
 // Combinations primeira to primeira + quantas - 1 as text at `destino`, a line
 // break between two: each row a blank (column 1), its cells with a blank after
 // each but the last and, with `leitura`, the value two columns on. Returns the
@@ -175,7 +145,7 @@ int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS
   int colunas = (int)c, n = 0;
   for (int r = primeira; r < primeira + quantas; r++) {
     if (r > primeira) destino[n++] = '\n';
-    celulas_com_brancos(destino + n, r, colunas);
+    celulas_com_brancos(destino + n, tabela[r], colunas);
     n += 2 * colunas;
     if (leitura) {
       destino[n++] = ' ';
@@ -311,15 +281,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   int inteira = 1;
   char tabela[GRADE_LINHAS][GRADE_COLUNAS];
   int cabe = c <= GRADE_COLUNAS;
-  // The grid is filled where something reads it: the sentence's values, or
-  // rows drawn cell by cell. A page drawn as one text makes its rows from
-  // their numbers, as the grid would hold them.
+  if (cabe) preenche_tabela(tabela);
   int le = coluna_resultado & (TABELA_RESULTADO | TABELA_SUBFORMULAS | TABELA_VEREDITO);
-  int preenchida = 0;
-  if (cabe && le) {
-    preenche_tabela(tabela);
-    preenchida = 1;
-  }
 
   // The sentence's own column stands two blank columns after the last factor's.
   // It is read before the factors are upper-cased.
@@ -401,10 +364,6 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     if (com_subformulas && lugar_principal(&leitura) < largura && linhas_da_tela() >= 4) {
       move_cursor(coluna_sentenca + lugar_principal(&leitura), 4);
       escreve("^");
-    }
-    if (!num_texto && !preenchida) {
-      preenche_tabela(tabela);
-      preenchida = 1;
     }
     if (num_texto)
       desenha_pagina_num_texto(tabela, (int)primeira, quantas, valores, (int)tam_fator_distinto,

@@ -1,0 +1,71 @@
+// The readers' whole-run ways against the byte-by-byte loops their contracts
+// describe, over texts with a byte of each kind at every place around the
+// eight-byte steps: blanks and line ends, other bytes below '!', NUL, DEL and
+// bytes of UTF-8.
+#include "console/entrada_rapida.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> textos() {
+  std::vector<std::string> todos;
+  const std::string base = "A&B|C'->(D<->E)FGHIJKLMNOPQ";
+  const unsigned char outros[] = {' ',  '\t', '\n', '\v', '\f', '\r', 0x00, 0x01, 0x08,
+                                  0x0E, 0x1F, '!',  0x7F, 0x80, 0xA0, 0xC3, 0xFF};
+  for (size_t n = 0; n <= base.size(); n++) {
+    todos.push_back(base.substr(0, n));
+    for (size_t k = 0; k < n; k++)
+      for (unsigned char o : outros) {
+        std::string t = base.substr(0, n);
+        t[k] = (char)o;
+        todos.push_back(t);
+        // Two of them: the one after the first is found too.
+        if (k + 2 < n) t[k + 2] = (char)o, todos.push_back(t);
+      }
+  }
+  todos.push_back(std::string(40, ' '));
+  todos.push_back(std::string(40, '\0'));
+  return todos;
+}
+
+TEST(EntradaRapida, FimDaPalavraEPulaEspacosComoByteAByte) {
+  for (const std::string &t : textos()) {
+    const unsigned char *p = (const unsigned char *)t.data();
+    int n = (int)t.size(), fim = 0, pulo = 0;
+    while (fim < n && !espaco(p[fim])) fim++;
+    while (pulo < n && espaco(p[pulo])) pulo++;
+    EXPECT_EQ(fim_da_palavra(p, n), fim) << t;
+    EXPECT_EQ(pula_espacos(p, n), pulo) << t;
+  }
+}
+
+TEST(EntradaRapida, GuardaCorridaComoGuardaByteAByte) {
+  for (const std::string &t : textos())
+    for (int tamanho : {1, 2, 8, 16, 17, 30, 64})
+      for (int antes : {0, 1, 7, 40}) {
+        // `antes` bytes kept already (as many as fit), then the run.
+        char rapido[80], lento[80];
+        memset(rapido, '#', sizeof rapido);
+        memset(lento, '#', sizeof lento);
+        int n_rapido = 0, n_lento = 0, longa_rapido = 0, longa_lento = 0;
+        for (int k = 0; k < antes; k++) {
+          guarda_byte(rapido, tamanho, &n_rapido, &longa_rapido, 'x');
+          guarda_byte(lento, tamanho, &n_lento, &longa_lento, 'x');
+        }
+        const unsigned char *p = (const unsigned char *)t.data();
+        for (size_t k = 0; k < t.size(); k++)
+          guarda_byte(lento, tamanho, &n_lento, &longa_lento, p[k]);
+        guarda_corrida(rapido, tamanho, &n_rapido, &longa_rapido, p, (int)t.size());
+        EXPECT_EQ(n_rapido, n_lento) << t << " " << tamanho << " " << antes;
+        EXPECT_EQ(longa_rapido, longa_lento) << t << " " << tamanho << " " << antes;
+        EXPECT_EQ(std::string(rapido, sizeof rapido), std::string(lento, sizeof lento))
+            << t << " " << tamanho << " " << antes;
+      }
+}
+
+}  // namespace
