@@ -20,3 +20,21 @@ __attribute__((noinline)) void apaga_longa(char *simples, int usado) {
     memset(simples, 0, usado);
   }
 }
+
+#ifdef __SSE2__
+const unsigned char mascaras_sse2[64] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+__attribute__((noinline)) int linha_media_longa(const unsigned char *p, const unsigned char *fim,
+                                                char *d) {
+  if (fim - p < 65) return -1;
+  unsigned outros = nao_imprimiveis_16(p + 32) | nao_imprimiveis_16(p + 48) << 16;
+  if (!outros) return -1;
+  int k = __builtin_ctz(outros);
+  if (p[32 + k] != '\n') return -1;
+  poe_32(d, p, 32);
+  poe_32(d + 32, p + 32, k);
+  return 32 + k;
+}
+#endif

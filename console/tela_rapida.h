@@ -145,8 +145,10 @@ inline int linha_curta(const unsigned char *p, const unsigned char *fim, char *d
 // blank row (all 0, and so left when it returns -1): a run of fewer than 32
 // when the text at p is at least 33 bytes before `fim`, and of fewer than 64
 // when at least 65. The first 32 bytes are looked at in two steps written
-// out, the most common lengths; the others in a loop.
-inline int linha_media(const unsigned char *p, const unsigned char *fim, char *d) {
+// out, the most common lengths; the others in a loop. linha_media is the
+// fastest way the machine has; linha_media_palavras, the way a word at a
+// time, stands in without SSE2.
+inline int linha_media_palavras(const unsigned char *p, const unsigned char *fim, char *d) {
   if (fim - p < 33) return -1;
   uint64_t w1, w2, w3, w4;
   int k = imprimiveis_em_duas(p, &w1, &w2);
@@ -181,6 +183,53 @@ inline int linha_media(const unsigned char *p, const unsigned char *fim, char *d
   for (int j = 0; j < 64; j += 8) poe_palavra(d + j, 0);
   return -1;
 }
+
+#ifdef __SSE2__
+// The bytes of p[0..16) that are not printable ASCII, a bit each.
+inline unsigned nao_imprimiveis_16(const unsigned char *p) {
+  __m128i v = _mm_loadu_si128((const __m128i *)p);
+  unsigned imprimiveis = (unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F))) &
+                         ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+  return ~imprimiveis & 0xFFFF;
+}
+
+// 32 bytes 0xFF, then 32 bytes 0: from 32 - k on, the mask that keeps the
+// first k bytes of sixteen.
+extern const unsigned char mascaras_sse2[64];
+
+// The first 32 bytes at p (at least 32 before the end), masked to the first
+// k (0 to 32) at d; the others of those 32 at d are 0.
+inline void poe_32(char *d, const unsigned char *p, int k) {
+  __m128i v1 = _mm_loadu_si128((const __m128i *)p), v2 = _mm_loadu_si128((const __m128i *)(p + 16));
+  __m128i m1 = _mm_loadu_si128((const __m128i *)(mascaras_sse2 + 32 - k)),
+          m2 = _mm_loadu_si128((const __m128i *)(mascaras_sse2 + 48 - k));
+  _mm_storeu_si128((__m128i *)d, _mm_and_si128(v1, m1));
+  _mm_storeu_si128((__m128i *)(d + 16), _mm_and_si128(v2, m2));
+}
+
+// linha_media for the text at p when its first 32 bytes are printable.
+int linha_media_longa(const unsigned char *p, const unsigned char *fim, char *d);
+
+// linha_media sixteen bytes a step: the run found 32 bytes at a time and
+// put at once, its bytes kept by masks.
+inline int linha_media_sse2(const unsigned char *p, const unsigned char *fim, char *d) {
+  if (fim - p < 33) return -1;
+  unsigned outros = nao_imprimiveis_16(p) | nao_imprimiveis_16(p + 16) << 16;
+  if (!outros) return linha_media_longa(p, fim, d);
+  int k = __builtin_ctz(outros);
+  if (p[k] != '\n') return -1;
+  poe_32(d, p, k);
+  return k;
+}
+
+inline int linha_media(const unsigned char *p, const unsigned char *fim, char *d) {
+  return linha_media_sse2(p, fim, d);
+}
+#else
+inline int linha_media(const unsigned char *p, const unsigned char *fim, char *d) {
+  return linha_media_palavras(p, fim, d);
+}
+#endif
 
 // The last r bytes (1 to 7) before `fim` as the first bytes of a word, the
 // others 0; the text is readable from `inicio` on (at least r bytes).

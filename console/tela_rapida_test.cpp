@@ -93,11 +93,13 @@ TEST(TelaRapida, LinhaMediaSoComMenosDe32Ou64ImprimiveisEFimDeLinha) {
         while (p + k < fim && imprimivel(p[k])) k++;
         int limite = fim - p >= 65 ? 64 : fim - p >= 33 ? 32 : 0;
         int media = k < limite && p[k] == '\n';
-        char linha[64] = {};
-        EXPECT_EQ(linha_media(p, fim, linha), media ? k : -1) << texto;
         std::string esperada(64, '\0');
         if (media) esperada.replace(0, k, texto, 0, k);
-        EXPECT_EQ(std::string(linha, 64), esperada) << texto;
+        for (auto maneira : {linha_media, linha_media_palavras}) {
+          char linha[64] = {};
+          EXPECT_EQ(maneira(p, fim, linha), media ? k : -1) << texto;
+          EXPECT_EQ(std::string(linha, 64), esperada) << texto;
+        }
       }
 }
 
