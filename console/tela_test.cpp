@@ -319,17 +319,23 @@ Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
 
 void PrintTo(const CasoAscii &caso, std::ostream *saida) { *saida << caso.nome; }
 
+// The same steps put the fast way and the plain way: the same bytes taken and
+// cursor after each, rows, changed cells, cursor and scrolled rows.
+void compara_quadros(const Quadro &rapido, const Quadro &plano) {
+  EXPECT_EQ(rapido.passos, plano.passos);
+  EXPECT_EQ(rapido.linhas, plano.linhas);
+  EXPECT_EQ(rapido.sujas, plano.sujas);
+  EXPECT_EQ(rapido.linha, plano.linha);
+  EXPECT_EQ(rapido.coluna, plano.coluna);
+  EXPECT_EQ(rapido.roladas, plano.roladas);
+}
+
 class TextoAscii : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
 
 TEST_P(TextoAscii, PalavraAPalavraComoCorridaACorrida) {
   const CasoAscii &caso = GetParam();
   Quadro corridas = poe_ascii(caso, 1), palavras = poe_ascii(caso, 0);
-  EXPECT_EQ(palavras.passos, corridas.passos);
-  EXPECT_EQ(palavras.linhas, corridas.linhas);
-  EXPECT_EQ(palavras.sujas, corridas.sujas);
-  EXPECT_EQ(palavras.linha, corridas.linha);
-  EXPECT_EQ(palavras.coluna, corridas.coluna);
-  EXPECT_EQ(palavras.roladas, corridas.roladas);
+  compara_quadros(palavras, corridas);
 }
 
 const std::string trinta = "abcdefghijklmnopqrstuvwxyz0123";
@@ -493,11 +499,7 @@ TEST_P(Duplas, NaCorridaComoEmCelulas) {
   const CasoAscii &caso = GetParam();
   Celulas celulas = poe_duplas(caso, 0), rapida = poe_duplas(caso, 1);
   EXPECT_EQ(rapida.celulas, celulas.celulas);
-  EXPECT_EQ(rapida.quadro.linhas, celulas.quadro.linhas);
-  EXPECT_EQ(rapida.quadro.sujas, celulas.quadro.sujas);
-  EXPECT_EQ(rapida.quadro.linha, celulas.quadro.linha);
-  EXPECT_EQ(rapida.quadro.coluna, celulas.quadro.coluna);
-  EXPECT_EQ(rapida.quadro.roladas, celulas.quadro.roladas);
+  compara_quadros(rapida.quadro, celulas.quadro);
 }
 
 const std::string e_agudo = "\xc3\xa9", a_til = "\xc3\xa3";
@@ -604,11 +606,7 @@ TEST_P(Passagem, DeUmaVezComoLinhaALinha) {
   Transcrito linhas = poe_transcrevendo(caso, 1), passagem = poe_transcrevendo(caso, 0);
   EXPECT_EQ(passagem.texto, linhas.texto);
   EXPECT_EQ(passagem.roladas, linhas.roladas);
-  EXPECT_EQ(passagem.quadro.passos, linhas.quadro.passos);
-  EXPECT_EQ(passagem.quadro.linhas, linhas.quadro.linhas);
-  EXPECT_EQ(passagem.quadro.sujas, linhas.quadro.sujas);
-  EXPECT_EQ(passagem.quadro.linha, linhas.quadro.linha);
-  EXPECT_EQ(passagem.quadro.coluna, linhas.quadro.coluna);
+  compara_quadros(passagem.quadro, linhas.quadro);
 }
 
 // `n` lines, line k made by `linha(k)`, each after a line end.
