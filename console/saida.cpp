@@ -381,7 +381,15 @@ __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_sa
 __attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n) {
   for (;;) {
     do {  // each unit takes at least one byte
-      int b = mostra_unidade(p, n, 0);
+      int b;
+      if (n >= 2 && p[0] == 0xC3 && (p[1] & 0xC0) == 0x80) {
+        // U+00C0 to U+00FF (the accented letters of the messages): one cell
+        // each, as unidade_em finds, without looking them up.
+        tela_caracter((const char *)p, 2, 1);
+        b = 2;
+      } else {
+        b = mostra_unidade(p, n, 0);
+      }
       p += b;
       n -= b;
     } while (n > 0 && !ascii_ou_linha(*p));

@@ -335,6 +335,10 @@ TEST(TextoDoPrograma, ComoUnidadeAUnidade) {
   const std::string longa(100, 'x');
   std::string rolando;
   for (int k = 0; k < 40; k++) rolando += k % 3 ? "\xc3\xa9\n" : "linha \xc3\xa9 x\n";
+  // Every character of two bytes starting 0xC3 (U+00C0 to U+00FF), between
+  // ASCII and after one another.
+  std::string latinas;
+  for (int b = 0x80; b <= 0xBF; b++) latinas += std::string("a\xc3") + (char)b + "\xc3" + (char)b;
   const std::vector<std::string> casos = {
       "",
       "abc",
@@ -354,6 +358,9 @@ TEST(TextoDoPrograma, ComoUnidadeAUnidade) {
       longa + "\xc3\xa9" + longa + "\n\xc3\xa9" + longa,
       std::string(79, 'y') + "\xe4\xb8\xad" + "z",
       rolando,
+      latinas,
+      "\xc3\xc3\xa9",
+      "\xc3\xc0",
   };
   for (int destino : {SAIDA_MODELO, SAIDA_TERMINAL}) {
     for (const std::string &texto : casos) {
