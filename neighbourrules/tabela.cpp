@@ -13,9 +13,9 @@
 
 namespace {
 
-// The cells of four columns for each value of a nibble, the most significant
-// bit first: cell k is V when bit 3 - k of the value is 0, F when it is 1.
-constexpr CelulasVF<4, true> quatro;
+// The cells of eight columns for each value of a byte, the most significant
+// bit first: cell k is V when bit 7 - k of the value is 0, F when it is 1. For
+// a value below 16 the last four cells are those of its nibble's four columns.
 constexpr CelulasVF<8, true> oito;
 
 int pagina_rapida = 1;  // see tabela_pagina_rapida
@@ -35,8 +35,8 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
       memcpy(linha, oito.celulas[(r >> (colunas - 8)) & 255], 8);
       memcpy(linha + colunas - 8, oito.celulas[r & 255], 8);
     } else if (colunas >= 4) {
-      memcpy(linha, quatro.celulas[(r >> (colunas - 4)) & 15], 4);
-      memcpy(linha + colunas - 4, quatro.celulas[r & 15], 4);
+      memcpy(linha, oito.celulas[(r >> (colunas - 4)) & 15] + 4, 4);
+      memcpy(linha + colunas - 4, oito.celulas[r & 15] + 4, 4);
     } else {
       for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
     }
