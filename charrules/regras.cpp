@@ -49,8 +49,7 @@ struct BitsDosSimbolos {
 };
 constexpr BitsDosSimbolos faz_bits() {
   BitsDosSimbolos b{};
-  for (unsigned k = 0; simbolos[k] != 0; k++)
-    b.de[(unsigned char)simbolos[k]] = (unsigned char)(1u << k);
+  for (int c = 1; c < 256; c++) b.de[c] = (unsigned char)bit((char)c);
   return b;
 }
 constexpr BitsDosSimbolos bits_dos_simbolos = faz_bits();
