@@ -83,6 +83,27 @@ int formato(const Identidade *p, const char *argumento, const char *nome, Opcoes
   return recusa(p, nome, "formato desconhecido");
 }
 
+// The options that only switch something on: each one's letter, its long
+// form and the field it sets.
+const struct {
+  char letra;
+  const char *longa;
+  int Opcoes::*campo;
+} chaves[] = {
+    {'r', "--resultado", &Opcoes::resultado},
+    {'p', "--posicao", &Opcoes::posicao},
+    {'s', "--subformulas", &Opcoes::subformulas},
+    {'c', "--classifica", &Opcoes::classifica},
+};
+
+// The field of the switch whose letter is `letra` (0: none) or whose long form
+// is `longa` (null: none); null when no switch is named so.
+int *chave(Opcoes *opcoes, char letra, const char *longa) {
+  for (const auto &k : chaves)
+    if (k.letra == letra || (longa && strcmp(k.longa, longa) == 0)) return &(opcoes->*k.campo);
+  return nullptr;
+}
+
 }  // namespace
 
 int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes) {
@@ -96,14 +117,8 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
     if (strcmp(a, "--") == 0) {
       fim_das_opcoes = 1;
     } else if (a[1] == '-') {
-      if (strcmp(a, "--resultado") == 0)
-        opcoes->resultado = 1;
-      else if (strcmp(a, "--posicao") == 0)
-        opcoes->posicao = 1;
-      else if (strcmp(a, "--subformulas") == 0)
-        opcoes->subformulas = 1;
-      else if (strcmp(a, "--classifica") == 0)
-        opcoes->classifica = 1;
+      if (int *campo = chave(opcoes, 0, a))
+        *campo = 1;
       else if (strncmp(a, "--formato=", 10) == 0 || strcmp(a, "--formato") == 0) {
         const char *nome = a[9] == '=' ? a + 10 : k + 1 < argc ? argv[++k] : nullptr;
         int status = formato(programa, a, nome, opcoes);
@@ -122,11 +137,11 @@ int le_opcoes(int argc, char **argv, const Identidade *programa, Opcoes *opcoes)
           if (status >= 0) return status;
           break;
         }
+        if (int *campo = chave(opcoes, *c, nullptr)) {
+          *campo = 1;
+          continue;
+        }
         switch (*c) {
-          case 'r': opcoes->resultado = 1; break;
-          case 'p': opcoes->posicao = 1; break;
-          case 's': opcoes->subformulas = 1; break;
-          case 'c': opcoes->classifica = 1; break;
           case 'h': return ajuda(programa), escrito(programa);
           case 'V': return versao(programa), escrito(programa);
           default: return recusa(programa, a, "opcao desconhecida");
