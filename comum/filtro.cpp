@@ -54,22 +54,23 @@ int filtro_le(Filtro *f, int palavras, char *destino, int tamanho) {
     return FILTRO_FIM;
   }
   int n = 0, longa = 0, cr = 0;
+  // A byte of the sentence, kept while the buffer has room for it and its NUL.
+  auto poe = [&](char b) {
+    if (n < tamanho - 1)
+      destino[n++] = b;
+    else
+      longa = 1;
+  };
   for (; ch != EOF && ch != '\n' && !(palavras && separa(ch)); ch = proximo(f)) {
     if (cr) {  // a CR not before the line feed is a byte of the line
-      if (n < tamanho - 1)
-        destino[n++] = '\r';
-      else
-        longa = 1;
+      poe('\r');
       cr = 0;
     }
     if (ch == '\r' && !palavras) {
       cr = 1;
       continue;
     }
-    if (n < tamanho - 1)
-      destino[n++] = (char)ch;
-    else
-      longa = 1;
+    poe((char)ch);
   }
   destino[n] = 0;
   return longa ? FILTRO_LONGA : FILTRO_OK;
