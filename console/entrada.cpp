@@ -440,6 +440,12 @@ int so_teclas_colando;  // inside a bracketed paste: its bytes are no keys
 
 void so_teclas_esquece() { so_teclas_n = so_teclas_colando = 0; }
 
+// Takes the first n bytes of the keys read away.
+void tira_das_teclas(int n) {
+  memmove(so_teclas, so_teclas + n, so_teclas_n - n);
+  so_teclas_n -= n;
+}
+
 int comeca_com(const unsigned char *p, int n, const char *marca) {
   return n >= MARCA && memcmp(p, marca, MARCA) == 0;
 }
@@ -457,8 +463,7 @@ int tira_colagem_das_teclas() {
     if (!so_teclas_colando) {
       if (comeca_com(so_teclas, so_teclas_n, INICIO_COLAGEM)) {
         so_teclas_colando = 1;
-        memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
-        so_teclas_n -= MARCA;
+        tira_das_teclas(MARCA);
         continue;
       }
       return !(so_teclas_n > 0 && pode_ser_marca(so_teclas, so_teclas_n, INICIO_COLAGEM));
@@ -467,12 +472,10 @@ int tira_colagem_das_teclas() {
     while (k < so_teclas_n && !comeca_com(so_teclas + k, so_teclas_n - k, FIM_COLAGEM) &&
            !pode_ser_marca(so_teclas + k, so_teclas_n - k, FIM_COLAGEM))
       k++;
-    memmove(so_teclas, so_teclas + k, so_teclas_n - k);
-    so_teclas_n -= k;
+    tira_das_teclas(k);
     if (!comeca_com(so_teclas, so_teclas_n, FIM_COLAGEM)) return so_teclas_n == 0;
     so_teclas_colando = 0;
-    memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
-    so_teclas_n -= MARCA;
+    tira_das_teclas(MARCA);
   }
 }
 
@@ -485,8 +488,7 @@ int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
       Tecla t;
       int r = decodifica_tecla(so_teclas, so_teclas_n, completo, &t);
       if (r > 0) {
-        memmove(so_teclas, so_teclas + r, so_teclas_n - r);
-        so_teclas_n -= r;
+        tira_das_teclas(r);
         return 1;
       }
     }
