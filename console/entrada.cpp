@@ -322,6 +322,15 @@ int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
+// Stores de[0, n) and a NUL as the readers store what they read.
+int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
+  int longa = transbordou;
+  int k = 0;
+  guarda_corrida(destino, tamanho, &k, &longa, (const unsigned char *)de, n);
+  destino[k] = 0;
+  return longa ? LEITURA_LONGA : LEITURA_OK;
+}
+
 // The next word at once, when the line it starts on is ready (see
 // linha_pronta): as the plain way of le_palavra would store and take it.
 // Returns -1 when the plain way must go on (having taken, of what it would
@@ -337,24 +346,14 @@ int palavra_inteira(char *destino, int tamanho) {
     }
     // The '\n' at q ends the word at the latest.
     int e = p + fim_da_palavra(fila + p, q - p);
-    int n = 0, longa = 0;
-    guarda_corrida(destino, tamanho, &n, &longa, fila + p, e - p);
-    destino[n] = 0;
+    int r = copia((const char *)fila + p, e - p, destino, tamanho, 0);
     // The byte that ends the word is taken too; a line end, whole.
     if (e == q || (e + 1 == q && fila[e] == '\r'))
       tira_fim_de_linha(q);
     else
       inicio = e + 1;
-    return longa ? LEITURA_LONGA : LEITURA_OK;
+    return r;
   }
-}
-
-int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
-  int longa = transbordou;
-  int k = 0;
-  guarda_corrida(destino, tamanho, &k, &longa, (const unsigned char *)de, n);
-  destino[k] = 0;
-  return longa ? LEITURA_LONGA : LEITURA_OK;
 }
 
 }  // namespace
