@@ -408,8 +408,9 @@ int le_palavra(char *destino, int tamanho) {
     int r = copia(entregue.texto + entregue_pos, k, destino, tamanho,
                   entregue.transbordou && k == entregue_resta);
     // The byte that ends the word is taken too: the next read skips it anyway.
-    entregue_pos += k < entregue_resta ? k + 1 : k;
-    entregue_resta -= k < entregue_resta ? k + 1 : k;
+    int tomados = k < entregue_resta ? k + 1 : k;
+    entregue_pos += tomados;
+    entregue_resta -= tomados;
     return r;
   }
   int r = palavra_inteira(destino, tamanho);
