@@ -58,10 +58,7 @@ void mostra_aviso(int coluna) {
     escreve("%s", aviso);
     return;
   }
-  char primeira[128];
-  memcpy(primeira, aviso, corte);
-  primeira[corte] = 0;
-  escreve("%s", primeira);
+  escreve_texto(aviso, corte);
   move_cursor(coluna, 4);
   escreve("%s", aviso + corte + 1);
 }
