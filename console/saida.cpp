@@ -37,14 +37,17 @@ __attribute__((noinline)) void grava(const char *p, int n) {
   }
 }
 
+// Writes what is gathered in `buffer` out.
+void esvazia() {
+  int k = usado;
+  usado = 0;
+  grava(buffer, k);
+}
+
 void junta(const char *p, int n) {
   if (destino == SAIDA_MODELO) return;
   while (n > 0) {
-    if (usado == (int)sizeof buffer) {
-      int k = usado;
-      usado = 0;
-      grava(buffer, k);
-    }
+    if (usado == (int)sizeof buffer) esvazia();
     int livre = (int)sizeof buffer - usado;
     int k = n < livre ? n : livre;
     memcpy(buffer + usado, p, k);
@@ -307,12 +310,7 @@ void rola_terminal() {
 // ---- the transcript
 
 // The transcript's rows go into the output buffer (transcricao.h), which is
-// written out when it lacks room for one more row.
-void esvazia() {
-  int k = usado;
-  usado = 0;
-  grava(buffer, k);
-}
+// written out (esvazia) when it lacks room for one more row.
 
 // The rows of the screen in use onto the transcript.
 void despeja_tela() {
@@ -466,9 +464,7 @@ void saida_controle(const char *bytes, int n) {
 
 void saida_descarrega() {
   if (destino == SAIDA_TERMINAL) desenha();
-  int n = usado;
-  usado = 0;
-  grava(buffer, n);
+  esvazia();
 }
 
 void saida_reescreve_linha(int linha, int coluna) {
