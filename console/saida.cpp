@@ -344,8 +344,6 @@ int mostra_unidade(const unsigned char *p, int n, int tab_salta) {
   return u.bytes;
 }
 
-inline int ascii_ou_linha(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
-
 // The text from its first byte that is not printable ASCII (or a line end, when
 // `linha_quebra`): runs, line ends and characters one by one.
 __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_salta,
@@ -390,7 +388,7 @@ __attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n)
       }
       p += b;
       n -= b;
-    } while (n > 0 && !ascii_ou_linha(*p));
+    } while (n > 0 && !saida_byte_sozinho(*p));
     if (n <= 0) return;
     int k = tela_texto_ascii((const char *)p, n);
     p += k;
