@@ -102,8 +102,9 @@ int largura_celula(const Celula *c) {
   return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1;
 }
 
-// Writes the model's cell at (linha, coluna) and records that the terminal shows it.
-void desenha_celula(int linha, int coluna) {
+// Writes the model's cell at (linha, coluna) and records that the terminal
+// shows it. Returns the columns to the next cell: 2 for a wide character.
+int desenha_celula(int linha, int coluna) {
   Celula c;
   tela_celula(linha, coluna, &c);
   junta_celula(&c);
@@ -116,6 +117,7 @@ void desenha_celula(int linha, int coluna) {
     cursor_coluna = tela_largura() - 1;
     cursor_pendente = 1;
   }
+  return c.tipo == CELULA_LARGA ? 2 : 1;
 }
 
 // Cost of reaching column `x` of the cursor's row from column `de` by writing
@@ -226,11 +228,7 @@ void reescreve(int linha, int x) {
   }
   cursor_conhecido = 0;
   vai_para(linha, x);
-  while (x < fim) {
-    int larga = tipo_da_celula(linha, x) == CELULA_LARGA;
-    desenha_celula(linha, x);
-    x += larga ? 2 : 1;
-  }
+  while (x < fim) x += desenha_celula(linha, x);
   if (x >= largura) return;
   junta("\x1b[K", 3);
   for (; x < largura; x++) tela_celula(linha, x, &sombra_em(linha, x));
@@ -274,9 +272,7 @@ void desenha() {
       vai_para(y, x);
       while (x < largura) {
         if (!igual(y, x)) {
-          int larga = tipo_da_celula(y, x) == CELULA_LARGA;
-          desenha_celula(y, x);
-          x += larga ? 2 : 1;
+          x += desenha_celula(y, x);
           continue;
         }
         // A few equal one-byte cells before the next change are cheaper to
