@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -54,11 +53,6 @@ TEST(SaidaCheia, NaoBloqueanteEsperaERecomeca) {
   EXPECT_TRUE(esperas::termina(t, Fim::status(0), nullptr));
   EXPECT_EQ(lido.size(), esperado.size());
   EXPECT_TRUE(lido == esperado) << "the transcript differs";
-}
-
-void sem_core() {
-  struct rlimit r = {0, 0};
-  setrlimit(RLIMIT_CORE, &r);
 }
 
 struct Fatal {

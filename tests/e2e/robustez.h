@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
@@ -72,6 +73,12 @@ inline const Programa kVerumb{"verumb", false, false};
 inline const std::vector<Programa> &desenhos() {
   static const std::vector<Programa> dois = {kVerum4l, kVerumb};
   return dois;
+}
+
+// Run in the child before exec: a program killed by a signal leaves no core file.
+inline void sem_core() {
+  struct rlimit r = {0, 0};
+  setrlimit(RLIMIT_CORE, &r);
 }
 
 // Test-name generator for a parameter that is a Programa.
