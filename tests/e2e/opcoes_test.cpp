@@ -5,7 +5,6 @@
 // adds the verdict, -p with them shows where a reading fails; -f turns a
 // program into a filter that leaves the terminal in its own line mode.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -34,11 +33,7 @@ Tela junta(Tela a, const Tela &b) {
 }
 
 testing::AssertionResult terminou_bem(TerminalTeste &t) {
-  int status = 0;
-  if (!t.espera_fim(&status, kPrazo)) return testing::AssertionFailure() << "still running";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return testing::AssertionFailure() << "status " << status;
-  return testing::AssertionSuccess();
+  return esperas::termina(t, esperas::Fim::status(0), nullptr);
 }
 
 const std::string &kPromptA = telas::kPromptA;
