@@ -17,6 +17,7 @@ namespace {
 
 using esperas::kPrazo;
 
+using telas::junta;
 using telas::Tela;
 
 // Waits until the screen reads `linhas` (from row 1) with the cursor at
@@ -25,11 +26,6 @@ testing::AssertionResult mostra(TerminalTeste &t, const Tela &linhas, int coluna
                                 bool lendo) {
   return esperas::espera_tela(t, linhas, lendo ? esperas::Modo::linha : esperas::Modo::tecla,
                               {coluna, linha});
-}
-
-Tela junta(Tela a, const Tela &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 testing::AssertionResult terminou_bem(TerminalTeste &t) {

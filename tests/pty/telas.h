@@ -14,6 +14,12 @@ namespace telas {
 // Rows from row 1 down.
 using Tela = std::vector<std::string>;
 
+// The rows of `a`, then those of `b` under them.
+inline Tela junta(Tela a, const Tela &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline std::string brancos(int n) { return std::string(n, ' '); }
 
 inline std::string sem_brancos_finais(std::string s) {
