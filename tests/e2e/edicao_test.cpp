@@ -142,10 +142,9 @@ TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
     ASSERT_TRUE(espera_aceita(t, p, f.aceita, f.fatores)) << "(after its key: " << f.aceita << ")";
     if (!p.desenho_a) {
       // Design B shows the table after another key.
-      std::string maiusculas = f.fatores;
-      for (char &c : maiusculas) c = (char)(c - 'a' + 'A');
       t.envia("k");
-      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(maiusculas, 0, 4), Modo::tecla));
+      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(telas::maiusculas(f.fatores), 0, 4),
+                                         Modo::tecla));
     }
   }
 }

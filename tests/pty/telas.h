@@ -171,6 +171,13 @@ inline Tela legenda_b() {
   };
 }
 
+// `s` with its letters a to z in upper case, as verumb heads its factors.
+inline std::string maiusculas(std::string s) {
+  for (char &ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 'a' + 'A');
+  return s;
+}
+
 // A table page: title, heading of the factors (in upper case), and the
 // combinations de .. ate-1 from row 5 down.
 inline Tela pagina_b(const std::string &fatores, int de, int ate) {
