@@ -1,9 +1,9 @@
 // The console's own line editor, end to end, once per design: the editing
 // keys, the sentences of this run and their reverse search, drawing the
-// screen again, erasing back over a wrapped row, end of
-// file in the middle of a line, and everything the program judges being on the
-// screen at the prompt where it was taken: typeahead, pastes (bracketed, one
-// sentence per prompt, never a key) and keys typed during a key wait.
+// screen again, erasing back over a wrapped row, end of file in the middle of
+// a line, and everything the program judges being on the screen at the prompt
+// where it was taken: typeahead, pastes (bracketed, one sentence per prompt,
+// never a key) and keys typed during a key wait.
 #include <string>
 #include <vector>
 
