@@ -82,7 +82,7 @@ void tela_desenha(const Vista *l, int registrar) {
     if (linha_na_tela(y) >= 0 && ate > x) {
       tela_poe_cursor(linha_na_tela(y), x);
       char brancos[TELA_MAX_COLUNAS];
-      for (int k = 0; k < ate - x; k++) brancos[k] = ' ';
+      memset(brancos, ' ', ate - x);
       tela_texto_simples(brancos, ate - x);
     }
     y++;

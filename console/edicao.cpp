@@ -9,6 +9,16 @@ namespace {
 
 Digitacao digitacao;
 
+// The signal (SINAL_*) a signal key's effect sends, or -1.
+int sinal_da_tecla(int efeito) {
+  switch (efeito) {
+    case EFEITO_INTERROMPE: return SINAL_INTERROMPE;
+    case EFEITO_SAI: return SINAL_SAI;
+    case EFEITO_SUSPENDE: return SINAL_SUSPENDE;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void edicao_esquece() {
@@ -33,13 +43,13 @@ int edita(Linha *l) {
           editor_alimenta(&digitacao, l, f.bytes + k, f.colado + k, f.n - k, completo, &c, &efeito);
       if (efeito == EFEITO_ENTER) pronto = 1;
       if (efeito == EFEITO_FIM) fim_da_entrada = 1;
-      if (efeito == EFEITO_INTERROMPE) terminal_envia_sinal(SINAL_INTERROMPE);
-      if (efeito == EFEITO_SAI) terminal_envia_sinal(SINAL_SAI);
-      if (efeito == EFEITO_SUSPENDE) terminal_envia_sinal(SINAL_SUSPENDE);
       // A signal key takes effect at once: nothing typed after it is handled
       // before its signal (a fatal one ends the program right here).
-      if (efeito == EFEITO_INTERROMPE || efeito == EFEITO_SAI || efeito == EFEITO_SUSPENDE)
+      int sinal = sinal_da_tecla(efeito);
+      if (sinal >= 0) {
+        terminal_envia_sinal(sinal);
         terminal_toma_sinais();
+      }
       // The whole screen, the line as it now is included, on the next update.
       if (efeito == EFEITO_REDESENHA) saida_repinta();
       if (efeito == EFEITO_SEGUE || pronto || fim_da_entrada) break;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -332,18 +333,21 @@ TEST(EditorColagem, TextoEFimDeLinha) {
   EXPECT_EQ(std::string(l.texto, l.tamanho), "b");
 }
 
+// A new session whose history holds `sentencas` (oldest first), and an empty line.
+void sessao_com(std::initializer_list<const char *> sentencas, Linha *l) {
+  historico_esquece();
+  for (const char *s : sentencas) historico_guarda(s, (int)strlen(s));
+  historico_recomeca();
+  linha_limpa(l);
+}
+
 class Historico : public testing::Test {
  protected:
-  void SetUp() override {
-    historico_esquece();
-    for (const char *s : {"um", "dois", "dois", "", "tres"}) historico_guarda(s, (int)strlen(s));
-    historico_recomeca();
-  }
+  void SetUp() override { sessao_com({"um", "dois", "dois", "", "tres"}, &l); }
+  Linha l;
 };
 
 TEST_F(Historico, CimaEBaixoAndamPelasSentencasDaSessao) {
-  Linha l;
-  linha_limpa(&l);
   EXPECT_EQ(digita(&l, "rascunho" + CIMA).texto, "tres");
   EXPECT_EQ(digita(&l, CIMA).texto, "dois") << "a line equal to the one before is kept once";
   EXPECT_EQ(digita(&l, CIMA).texto, "um") << "an empty line is not kept";
@@ -356,16 +360,12 @@ TEST_F(Historico, CimaEBaixoAndamPelasSentencasDaSessao) {
 }
 
 TEST_F(Historico, LinhaTrazidaPodeSerEditada) {
-  Linha l;
-  linha_limpa(&l);
   Resultado r = digita(&l, CIMA + ESQUERDA + "\x7f" + "X");
   EXPECT_EQ(r.texto, "trXs");
   EXPECT_EQ(r.cursor, 3);
 }
 
 TEST_F(Historico, CtrlPECtrlNSaoCimaEBaixo) {
-  Linha l;
-  linha_limpa(&l);
   EXPECT_EQ(digita(&l, "rascunho\x10").texto, "tres");
   EXPECT_EQ(digita(&l, "\x10").texto, "dois");
   EXPECT_EQ(digita(&l, "\x0e").texto, "tres");
@@ -375,8 +375,6 @@ TEST_F(Historico, CtrlPECtrlNSaoCimaEBaixo) {
 // Edits made to a recalled sentence stay while the walk goes on, and go when
 // the line is handed over: the next line finds the sentence as it was kept.
 TEST_F(Historico, EdicoesFicamDuranteOPasseio) {
-  Linha l;
-  linha_limpa(&l);
   digita(&l, "r" + CIMA + "X" + CIMA + "Y" + CIMA);
   EXPECT_EQ(digita(&l, BAIXO).texto, "doisY");
   Resultado r = digita(&l, BAIXO);
@@ -396,8 +394,6 @@ TEST_F(Historico, EdicoesFicamDuranteOPasseio) {
 
 // Undo goes back over the edits of the sentence shown, not over the walk.
 TEST_F(Historico, DesfazSoDesfazOQueFoiEditadoNaSentencaMostrada) {
-  Linha l;
-  linha_limpa(&l);
   EXPECT_EQ(digita(&l, "r" + CIMA + "X" + DESFAZ).texto, "tres");
   EXPECT_EQ(digita(&l, DESFAZ).texto, "tres");
 }
@@ -443,11 +439,8 @@ const CasoBusca kBuscas[] = {
 
 class Busca : public testing::TestWithParam<CasoBusca> {
  protected:
-  void SetUp() override {
-    historico_esquece();
-    for (const char *s : {"a&b", "c|d", "a|c"}) historico_guarda(s, (int)strlen(s));
-    historico_recomeca();
-  }
+  void SetUp() override { sessao_com({"a&b", "c|d", "a|c"}, &l); }
+  Linha l;
 };
 
 TEST_P(Busca, Teclas) {
@@ -467,8 +460,6 @@ INSTANTIATE_TEST_SUITE_P(Busca, Busca, testing::ValuesIn(kBuscas), nome_busca);
 // The sentence found is where the walk goes on from; the line typed before
 // the search is the one at the walk's end.
 TEST_F(Busca, APassearDaAchada) {
-  Linha l;
-  linha_limpa(&l);
   digita(&l, "xy" + CTRL_R + "c|" + FIM);
   EXPECT_EQ(digita(&l, CIMA).texto, "a&b");
   EXPECT_EQ(digita(&l, BAIXO + BAIXO).texto, "a|c");
@@ -477,8 +468,6 @@ TEST_F(Busca, APassearDaAchada) {
 
 // Ctrl-R with nothing typed yet searches again for the text of the search before.
 TEST_F(Busca, CtrlRCtrlRRepeteABuscaAnterior) {
-  Linha l;
-  linha_limpa(&l);
   digita(&l, CTRL_R + "c|" + CTRL_G);
   historico_recomeca();
   linha_limpa(&l);
@@ -488,16 +477,12 @@ TEST_F(Busca, CtrlRCtrlRRepeteABuscaAnterior) {
 
 // The text searched for holds EDITOR_BUSCA_BYTES bytes; what comes past them is dropped.
 TEST_F(Busca, TextoBuscadoTemLimite) {
-  Linha l;
-  linha_limpa(&l);
   digita(&l, CTRL_R + std::string(EDITOR_BUSCA_BYTES + 10, 'x'));
   EXPECT_EQ(rotulo(), "(busca)'" + std::string(EDITOR_BUSCA_BYTES, 'x') + "': ");
 }
 
 // Text pasted during a search is searched for.
 TEST_F(Busca, ColagemVaiParaOTextoBuscado) {
-  Linha l;
-  linha_limpa(&l);
   digita(&l, CTRL_R);
   editor_insere(&l, "c|", 2);
   EXPECT_EQ(std::string(l.texto, l.tamanho), "c|d");

@@ -322,6 +322,15 @@ int entregue_pos, entregue_resta;
 
 void entrega_esquece() { entregue_pos = entregue_resta = 0; }
 
+// Stores de[0, n) and a NUL as the readers store what they read.
+int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
+  int longa = transbordou;
+  int k = 0;
+  guarda_corrida(destino, tamanho, &k, &longa, (const unsigned char *)de, n);
+  destino[k] = 0;
+  return longa ? LEITURA_LONGA : LEITURA_OK;
+}
+
 // The next word at once, when the line it starts on is ready (see
 // linha_pronta): as the plain way of le_palavra would store and take it.
 // Returns -1 when the plain way must go on (having taken, of what it would
@@ -337,24 +346,14 @@ int palavra_inteira(char *destino, int tamanho) {
     }
     // The '\n' at q ends the word at the latest.
     int e = p + fim_da_palavra(fila + p, q - p);
-    int n = 0, longa = 0;
-    guarda_corrida(destino, tamanho, &n, &longa, fila + p, e - p);
-    destino[n] = 0;
+    int r = copia((const char *)fila + p, e - p, destino, tamanho, 0);
     // The byte that ends the word is taken too; a line end, whole.
     if (e == q || (e + 1 == q && fila[e] == '\r'))
       tira_fim_de_linha(q);
     else
       inicio = e + 1;
-    return longa ? LEITURA_LONGA : LEITURA_OK;
+    return r;
   }
-}
-
-int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
-  int longa = transbordou;
-  int k = 0;
-  guarda_corrida(destino, tamanho, &k, &longa, (const unsigned char *)de, n);
-  destino[k] = 0;
-  return longa ? LEITURA_LONGA : LEITURA_OK;
 }
 
 }  // namespace
@@ -409,8 +408,9 @@ int le_palavra(char *destino, int tamanho) {
     int r = copia(entregue.texto + entregue_pos, k, destino, tamanho,
                   entregue.transbordou && k == entregue_resta);
     // The byte that ends the word is taken too: the next read skips it anyway.
-    entregue_pos += k < entregue_resta ? k + 1 : k;
-    entregue_resta -= k < entregue_resta ? k + 1 : k;
+    int tomados = k < entregue_resta ? k + 1 : k;
+    entregue_pos += tomados;
+    entregue_resta -= tomados;
     return r;
   }
   int r = palavra_inteira(destino, tamanho);
@@ -440,6 +440,12 @@ int so_teclas_colando;  // inside a bracketed paste: its bytes are no keys
 
 void so_teclas_esquece() { so_teclas_n = so_teclas_colando = 0; }
 
+// Takes the first n bytes of the keys read away.
+void tira_das_teclas(int n) {
+  memmove(so_teclas, so_teclas + n, so_teclas_n - n);
+  so_teclas_n -= n;
+}
+
 int comeca_com(const unsigned char *p, int n, const char *marca) {
   return n >= MARCA && memcmp(p, marca, MARCA) == 0;
 }
@@ -457,8 +463,7 @@ int tira_colagem_das_teclas() {
     if (!so_teclas_colando) {
       if (comeca_com(so_teclas, so_teclas_n, INICIO_COLAGEM)) {
         so_teclas_colando = 1;
-        memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
-        so_teclas_n -= MARCA;
+        tira_das_teclas(MARCA);
         continue;
       }
       return !(so_teclas_n > 0 && pode_ser_marca(so_teclas, so_teclas_n, INICIO_COLAGEM));
@@ -467,12 +472,10 @@ int tira_colagem_das_teclas() {
     while (k < so_teclas_n && !comeca_com(so_teclas + k, so_teclas_n - k, FIM_COLAGEM) &&
            !pode_ser_marca(so_teclas + k, so_teclas_n - k, FIM_COLAGEM))
       k++;
-    memmove(so_teclas, so_teclas + k, so_teclas_n - k);
-    so_teclas_n -= k;
+    tira_das_teclas(k);
     if (!comeca_com(so_teclas, so_teclas_n, FIM_COLAGEM)) return so_teclas_n == 0;
     so_teclas_colando = 0;
-    memmove(so_teclas, so_teclas + MARCA, so_teclas_n - MARCA);
-    so_teclas_n -= MARCA;
+    tira_das_teclas(MARCA);
   }
 }
 
@@ -485,8 +488,7 @@ int espera_no_terminal_das_teclas(int ate_tamanho_novo) {
       Tecla t;
       int r = decodifica_tecla(so_teclas, so_teclas_n, completo, &t);
       if (r > 0) {
-        memmove(so_teclas, so_teclas + r, so_teclas_n - r);
-        so_teclas_n -= r;
+        tira_das_teclas(r);
         return 1;
       }
     }
