@@ -2,7 +2,8 @@
 # Measures the programs' speed and memory figures in one run, each time as a
 # ratio to a floor taken in the same run:
 #   bench/mede.sh [BUILD_DIR]      (default: builds a Release build in build-bench/)
-# Needs bash, coreutils (dd), a C++ compiler, python3, strace and valgrind.
+# Needs bash, coreutils (dd), a C++ compiler, python3, strace, valgrind and
+# GNU time (/usr/bin/time).
 #
 #  1. scripted sessions (prog < file > file) of every program over inputs made
 #     from a fixed seed (SEMENTE=N for another): mixed sentences, the largest

@@ -4,7 +4,7 @@ of 80x25, its writes counted with strace, its bytes read on the master side.
 
     mede_terminal.py BUILD_DIR SCRATCH_DIR
 """
-import fcntl, os, pty, re, select, signal, struct, sys, termios, time
+import fcntl, os, pty, re, select, struct, sys, termios, time
 
 build, tmp = sys.argv[1], sys.argv[2]
 

@@ -56,17 +56,12 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   return brancos_antes + tamanho;
 }
 
-// A byte after which text may be cut and go to the output in two parts as the
-// same cells: the output takes printable ASCII and line ends each on its own,
-// never as part of a character of the bytes after them.
-inline int corte_livre(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
-
 // The pieces of one escreve (runs of the format, converted values) gathered,
 // so that most go to the output as one text: a piece joins the ones before it
-// when it fits and both sides of the cut between them are corte_livre; the
-// others go on their own, in order. No text is cut. A piece that outlives the
-// call (a run of the format, a string given) is copied only when another
-// joins it: a text of one piece goes out from where it is.
+// when it fits and both sides of the cut between them are saida_byte_sozinho
+// (saida.h); the others go on their own, in order. No text is cut. A piece
+// that outlives the call (a run of the format, a string given) is copied only
+// when another joins it: a text of one piece goes out from where it is.
 struct Junta {
   char bytes[256];
   int n = 0;
@@ -74,7 +69,8 @@ struct Junta {
   int tamanho_fora = 0;
 
   static int junta_se(int antes, unsigned char ultimo, int k, unsigned char primeiro) {
-    return antes + k <= (int)sizeof bytes && corte_livre(ultimo) && corte_livre(primeiro);
+    return antes + k <= (int)sizeof bytes && saida_byte_sozinho(ultimo) &&
+           saida_byte_sozinho(primeiro);
   }
   void descarrega() {
     if (fora) saida_texto(fora, tamanho_fora);

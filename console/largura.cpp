@@ -133,8 +133,9 @@ void unidade_em(const unsigned char *p, int n, int tab_salta, Unidade *u) {
   }
   uint32_t cp;
   int tamanho = utf8_sequencia(p, n, &cp);
-  int largura = tamanho > 0 ? largura_caracter(cp) : -1;
-  if (largura < 0 && tamanho > 0 && cp >= 0x300 && na_tabela(cp) == POR_CODIGO) {
+  // largura_caracter, but for telling the characters shown by their code point apart.
+  int largura = tamanho <= 0 ? -1 : cp < 0x300 ? largura_caracter(cp) : na_tabela(cp);
+  if (largura == POR_CODIGO) {
     por_codigo(cp, tamanho, u);
     return;
   }

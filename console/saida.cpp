@@ -37,14 +37,17 @@ __attribute__((noinline)) void grava(const char *p, int n) {
   }
 }
 
+// Writes what is gathered in `buffer` out.
+void esvazia() {
+  int k = usado;
+  usado = 0;
+  grava(buffer, k);
+}
+
 void junta(const char *p, int n) {
   if (destino == SAIDA_MODELO) return;
   while (n > 0) {
-    if (usado == (int)sizeof buffer) {
-      int k = usado;
-      usado = 0;
-      grava(buffer, k);
-    }
+    if (usado == (int)sizeof buffer) esvazia();
     int livre = (int)sizeof buffer - usado;
     int k = n < livre ? n : livre;
     memcpy(buffer + usado, p, k);
@@ -99,8 +102,9 @@ int largura_celula(const Celula *c) {
   return c->tipo == CELULA_LARGA ? 2 : c->tipo == CELULA_METADE ? 0 : 1;
 }
 
-// Writes the model's cell at (linha, coluna) and records that the terminal shows it.
-void desenha_celula(int linha, int coluna) {
+// Writes the model's cell at (linha, coluna) and records that the terminal
+// shows it. Returns the columns to the next cell: 2 for a wide character.
+int desenha_celula(int linha, int coluna) {
   Celula c;
   tela_celula(linha, coluna, &c);
   junta_celula(&c);
@@ -113,6 +117,7 @@ void desenha_celula(int linha, int coluna) {
     cursor_coluna = tela_largura() - 1;
     cursor_pendente = 1;
   }
+  return c.tipo == CELULA_LARGA ? 2 : 1;
 }
 
 // Cost of reaching column `x` of the cursor's row from column `de` by writing
@@ -223,11 +228,7 @@ void reescreve(int linha, int x) {
   }
   cursor_conhecido = 0;
   vai_para(linha, x);
-  while (x < fim) {
-    int larga = tipo_da_celula(linha, x) == CELULA_LARGA;
-    desenha_celula(linha, x);
-    x += larga ? 2 : 1;
-  }
+  while (x < fim) x += desenha_celula(linha, x);
   if (x >= largura) return;
   junta("\x1b[K", 3);
   for (; x < largura; x++) tela_celula(linha, x, &sombra_em(linha, x));
@@ -271,9 +272,7 @@ void desenha() {
       vai_para(y, x);
       while (x < largura) {
         if (!igual(y, x)) {
-          int larga = tipo_da_celula(y, x) == CELULA_LARGA;
-          desenha_celula(y, x);
-          x += larga ? 2 : 1;
+          x += desenha_celula(y, x);
           continue;
         }
         // A few equal one-byte cells before the next change are cheaper to
@@ -307,12 +306,7 @@ void rola_terminal() {
 // ---- the transcript
 
 // The transcript's rows go into the output buffer (transcricao.h), which is
-// written out when it lacks room for one more row.
-void esvazia() {
-  int k = usado;
-  usado = 0;
-  grava(buffer, k);
-}
+// written out (esvazia) when it lacks room for one more row.
 
 // The rows of the screen in use onto the transcript.
 void despeja_tela() {
@@ -345,8 +339,6 @@ int mostra_unidade(const unsigned char *p, int n, int tab_salta) {
     tela_caracter(u.mostra, u.tamanho_mostra, u.largura);
   return u.bytes;
 }
-
-inline int ascii_ou_linha(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
 
 // The text from its first byte that is not printable ASCII (or a line end, when
 // `linha_quebra`): runs, line ends and characters one by one.
@@ -392,7 +384,7 @@ __attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n)
       }
       p += b;
       n -= b;
-    } while (n > 0 && !ascii_ou_linha(*p));
+    } while (n > 0 && !saida_byte_sozinho(*p));
     if (n <= 0) return;
     int k = tela_texto_ascii((const char *)p, n);
     p += k;
@@ -466,9 +458,7 @@ void saida_controle(const char *bytes, int n) {
 
 void saida_descarrega() {
   if (destino == SAIDA_TERMINAL) desenha();
-  int n = usado;
-  usado = 0;
-  grava(buffer, n);
+  esvazia();
 }
 
 void saida_reescreve_linha(int linha, int coluna) {

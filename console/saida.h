@@ -41,6 +41,11 @@ void saida_move(int coluna, int linha);  // 1-based; ignored off the screen
 // byte is shown in its safe form (see largura.h), a tab as "^I".
 void saida_texto(const char *texto, int tamanho);
 
+// A byte that saida_texto takes on its own (printable ASCII, a line end),
+// never as part of a character with the bytes around it: a text cut just
+// before or after one goes out in two calls as the same cells.
+inline int saida_byte_sozinho(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\n'; }
+
 // Bytes from the input shown outside any echo (a sentence shown again): every
 // control byte in caret notation, '\n' and tabs included.
 void saida_texto_de_entrada(const char *texto, int tamanho);

@@ -260,6 +260,13 @@ __attribute__((noinline)) void poe_em_celulas(LinhaGuardada &l, int x, const cha
   for (int q = 0; q < k; q++) poe_celula(l, x + q, texto + q, 1, CELULA_SIMPLES);
 }
 
+// Stored row `f`, blank, now holds the `k` single bytes just put at its start.
+inline void linha_posta(int f, int k) {
+  Estado &e = estados[f];
+  e.usado = (short)k;
+  if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+}
+
 // Short lines each going on the blank bottom row the screen just scrolled in
 // (the shape of a long table), a line at a time while linha_curta takes them,
 // the screen scrolling after each. Returns where it stopped, always at a
@@ -267,9 +274,7 @@ __attribute__((noinline)) void poe_em_celulas(LinhaGuardada &l, int x, const cha
 const unsigned char *linhas_curtas(const unsigned char *p, const unsigned char *fim, int *f) {
   int k;
   while ((k = linha_curta(p, fim, simples_de[*f])) >= 0) {
-    Estado &e = estados[*f];
-    e.usado = (short)k;
-    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+    linha_posta(*f, k);
     p += k + 1;
     rola();
     *f = *f + 1 == altura ? 0 : *f + 1;
@@ -289,9 +294,7 @@ __attribute__((noinline)) const unsigned char *linhas_em_brancas(const unsigned 
   int f = guardada(y), k;
   while (y < ultima && estados[f].usado == 0 && estados[f].mista == BYTES &&
          (k = linha_media(p, fim, simples_de[f])) >= 0 && k <= colunas) {
-    Estado &e = estados[f];
-    e.usado = (short)k;
-    if (k > 0) suja_campos(e.suja_de, e.suja_ate, 0, k);
+    linha_posta(f, k);
     p += k + 1;
     y++;
     f = f == ultima ? 0 : f + 1;
@@ -349,10 +352,8 @@ const unsigned char *linhas_de_passagem(const unsigned char *p, const unsigned c
   for (int y = 0; y < ficam; y++) {
     const unsigned char *ate = (const unsigned char *)memchr(texto, '\n', p + depois - texto);
     int g = guardada(y), n = (int)(ate - texto);
-    Estado &e = estados[g];
     memcpy(simples_de[g], texto, n);
-    e.usado = (short)n;
-    if (n > 0) suja_campos(e.suja_de, e.suja_ate, 0, n);
+    linha_posta(g, n);
     texto = ate + 1;
   }
   roladas += passam;  // those of the rows above were counted by rola()

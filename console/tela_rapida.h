@@ -55,6 +55,12 @@ inline int imprimiveis_em_duas(const unsigned char *p, uint64_t *w1, uint64_t *w
   return o2 ? 8 + __builtin_ctzll(o2) / 8 : 16;
 }
 
+// The first `k` bytes (0 to 16) of the words w1, w2 at d[0..16), the other bytes there 0.
+inline void poe_primeiros_16(char *d, uint64_t w1, uint64_t w2, int k) {
+  poe_palavra(d, w1 & primeiros(k));
+  poe_palavra(d + 8, w2 & primeiros(k - 8));
+}
+
 // A row of single bytes may hold one character of two bytes and one cell (a
 // letter with its accent, as in the programs' messages) without becoming a row
 // of cells: MARCA_DUPLA, a byte no single-byte cell holds, stands in its cell
@@ -136,8 +142,7 @@ inline int linha_curta(const unsigned char *p, const unsigned char *fim, char *d
   uint64_t w1, w2;
   int k = imprimiveis_em_duas(p, &w1, &w2);
   if (k == 16 || p[k] != '\n') return -1;
-  poe_palavra(d, w1 & primeiros(k));
-  poe_palavra(d + 8, w2 & primeiros(k - 8));
+  poe_primeiros_16(d, w1, w2, k);
   return k;
 }
 
@@ -154,8 +159,7 @@ inline int linha_media_palavras(const unsigned char *p, const unsigned char *fim
   int k = imprimiveis_em_duas(p, &w1, &w2);
   if (k < 16) {
     if (p[k] != '\n') return -1;
-    poe_palavra(d, w1 & primeiros(k));
-    poe_palavra(d + 8, w2 & primeiros(k - 8));
+    poe_primeiros_16(d, w1, w2, k);
     return k;
   }
   k = imprimiveis_em_duas(p + 16, &w3, &w4);
@@ -163,8 +167,7 @@ inline int linha_media_palavras(const unsigned char *p, const unsigned char *fim
   poe_palavra(d, w1);
   poe_palavra(d + 8, w2);
   if (k < 16) {
-    poe_palavra(d + 16, w3 & primeiros(k));
-    poe_palavra(d + 24, w4 & primeiros(k - 8));
+    poe_primeiros_16(d + 16, w3, w4, k);
     return 16 + k;
   }
   poe_palavra(d + 16, w3);
@@ -173,8 +176,7 @@ inline int linha_media_palavras(const unsigned char *p, const unsigned char *fim
     k = imprimiveis_em_duas(p + j, &w1, &w2);
     if (k < 16) {
       if (p[j + k] != '\n') break;
-      poe_palavra(d + j, w1 & primeiros(k));
-      poe_palavra(d + j + 8, w2 & primeiros(k - 8));
+      poe_primeiros_16(d + j, w1, w2, k);
       return j + k;
     }
     poe_palavra(d + j, w1);

@@ -63,14 +63,10 @@ void tela_guarda_registro(int guardar) {
 
 void tela_pausa_registro(int pausado) { registro_pausado = pausado; }
 
-void tela_redimensiona(int linhas, int colunas) {
-  if (registro_cheio || !registro_guardado) {
-    tela_repete(1);
-    tela_dimensiona_mantendo(linhas, colunas);
-    tela_repete(0);
-    return;
-  }
-  tela_repete(1);
+namespace {
+
+// The size set, the record put again at it.
+void repete_registro(int linhas, int colunas) {
   tela_dimensiona(linhas, colunas);
   for (int p = 0; p < registro_usado;) {
     char op = registro[p];
@@ -102,5 +98,15 @@ void tela_redimensiona(int linhas, int colunas) {
       default: p = registro_usado; break;
     }
   }
+}
+
+}  // namespace
+
+void tela_redimensiona(int linhas, int colunas) {
+  tela_repete(1);
+  if (registro_cheio || !registro_guardado)
+    tela_dimensiona_mantendo(linhas, colunas);
+  else
+    repete_registro(linhas, colunas);
   tela_repete(0);
 }

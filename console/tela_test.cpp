@@ -319,6 +319,11 @@ Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
 
 void PrintTo(const CasoAscii &caso, std::ostream *saida) { *saida << caso.nome; }
 
+// A case's test is named after it.
+std::string nome_do_caso(const ::testing::TestParamInfo<CasoAscii> &info) {
+  return info.param.nome;
+}
+
 // The same steps put the fast way and the plain way: the same bytes taken and
 // cursor after each, rows, changed cells, cursor and scrolled rows.
 void compara_quadros(const Quadro &rapido, const Quadro &plano) {
@@ -413,10 +418,7 @@ std::vector<CasoAscii> casos_ascii() {
   return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()),
-                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
-                           return info.param.nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tela, TextoAscii, ::testing::ValuesIn(casos_ascii()), nome_do_caso);
 
 // The rows as text one after the other, each as tela_texto_linha gives it and
 // a line end, as far as the room given leaves space for a whole row.
@@ -528,10 +530,7 @@ std::vector<CasoAscii> casos_duplas() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Tela, Duplas, ::testing::ValuesIn(casos_duplas()),
-                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
-                           return info.param.nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tela, Duplas, ::testing::ValuesIn(casos_duplas()), nome_do_caso);
 
 // Rows scrolling off go to the transcript's buffer as text, each with a line
 // end, as the scroll callback sees them; a buffer without room for one more
@@ -665,10 +664,7 @@ std::vector<CasoAscii> casos_passagem() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Tela, Passagem, ::testing::ValuesIn(casos_passagem()),
-                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
-                           return info.param.nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tela, Passagem, ::testing::ValuesIn(casos_passagem()), nome_do_caso);
 
 // A screen cleared onto the transcript in one pass against its rows put one
 // by one (tela_texto_linha, down to tela_linhas_usadas) and then cleared: the
@@ -756,8 +752,6 @@ std::vector<CasoAscii> casos_transcreve() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_transcreve()),
-                         [](const ::testing::TestParamInfo<CasoAscii> &info) {
-                           return info.param.nome;
-                         });
+                         nome_do_caso);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A whole session of verum4 or verum4l in this process, over the input as
 // standard input and a transcript as standard output (see sessao.h). The first
 // byte chooses the program and its options: bit 0 -r, bit 1 -p, bit 2 one word
-// at a time (verum4) instead of lines.
+// at a time (verum4) instead of lines, bit 3 -s, bit 4 -c.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -26,7 +26,6 @@ const char *const kPrompt[] = {"Informe a expressao ou FIM para encerrar:", null
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
-  // Bits of the first byte: -r, -p, the program, -s, -c.
   Opcoes opcoes = {};
   opcoes.resultado = dados[0] & 1;
   opcoes.posicao = (dados[0] >> 1) & 1;

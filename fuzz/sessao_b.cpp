@@ -1,6 +1,6 @@
 // A whole session of verumb in this process, over the input as standard input
 // and a transcript as standard output (see sessao.h). The first byte chooses
-// the options: bit 0 -r, bit 1 -p.
+// the options: bit 0 -r, bit 1 -p, bit 2 -s, bit 3 -c.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -21,7 +21,6 @@ const char *const kPrimeiras[] = {"              Tabela de conectivos e signific
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   if (tamanho == 0) return 0;
-  // Bits of the first byte: -r, -p, -s, -c.
   Opcoes opcoes = {};
   opcoes.resultado = dados[0] & 1;
   opcoes.posicao = (dados[0] >> 1) & 1;

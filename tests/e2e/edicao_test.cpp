@@ -1,9 +1,9 @@
 // The console's own line editor, end to end, once per design: the editing
 // keys, the sentences of this run and their reverse search, drawing the
-// screen again, erasing back over a wrapped row, end of
-// file in the middle of a line, and everything the program judges being on the
-// screen at the prompt where it was taken: typeahead, pastes (bracketed, one
-// sentence per prompt, never a key) and keys typed during a key wait.
+// screen again, erasing back over a wrapped row, end of file in the middle of
+// a line, and everything the program judges being on the screen at the prompt
+// where it was taken: typeahead, pastes (bracketed, one sentence per prompt,
+// never a key) and keys typed during a key wait.
 #include <string>
 #include <vector>
 
@@ -142,10 +142,9 @@ TEST_P(Edicao, ColagemMaiorQueAFilaNaEsperaDeTecla) {
     ASSERT_TRUE(espera_aceita(t, p, f.aceita, f.fatores)) << "(after its key: " << f.aceita << ")";
     if (!p.desenho_a) {
       // Design B shows the table after another key.
-      std::string maiusculas = f.fatores;
-      for (char &c : maiusculas) c = (char)(c - 'a' + 'A');
       t.envia("k");
-      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(maiusculas, 0, 4), Modo::tecla));
+      ASSERT_TRUE(espera_tela_com_cursor(t, telas::pagina_b(telas::maiusculas(f.fatores), 0, 4),
+                                         Modo::tecla));
     }
   }
 }

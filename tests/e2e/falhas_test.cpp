@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -54,11 +53,6 @@ TEST(SaidaCheia, NaoBloqueanteEsperaERecomeca) {
   EXPECT_TRUE(esperas::termina(t, Fim::status(0), nullptr));
   EXPECT_EQ(lido.size(), esperado.size());
   EXPECT_TRUE(lido == esperado) << "the transcript differs";
-}
-
-void sem_core() {
-  struct rlimit r = {0, 0};
-  setrlimit(RLIMIT_CORE, &r);
 }
 
 struct Fatal {
@@ -118,18 +112,33 @@ TEST(ErroDeLeitura, DiretorioComoEntrada) {
   EXPECT_TRUE(espera_tela(t, tela, Modo::qualquer, {1, 9}));
 }
 
+// Runs the program `alvo` with `opcoes` through a symbolic link named `nome`
+// (in a folder of its own, removed once the program has ended), reading the
+// directory "." as its input: the read fails, and the program ends with status 1.
+testing::AssertionResult falha_pelo_atalho(TerminalTeste &t, const char *alvo,
+                                           const std::string &nome,
+                                           const std::vector<std::string> &opcoes) {
+  char modelo[] = "/tmp/verum-nome-XXXXXX";
+  if (mkdtemp(modelo) == nullptr) return testing::AssertionFailure() << "mkdtemp failed";
+  const std::string atalho = std::string(modelo) + "/" + nome;
+  if (symlink(programa(alvo).c_str(), atalho.c_str()) != 0) {
+    rmdir(modelo);
+    return testing::AssertionFailure() << "symlink failed";
+  }
+  std::vector<std::string> argv = {atalho};
+  argv.insert(argv.end(), opcoes.begin(), opcoes.end());
+  testing::AssertionResult r = testing::AssertionFailure() << "did not start";
+  if (t.inicia(argv, ".")) r = esperas::termina(t, Fim::status(1), nullptr);
+  unlink(atalho.c_str());
+  rmdir(modelo);
+  return r;
+}
+
 // The program's name in the message is shown in the safe form of typed text:
 // an escape sequence in argv[0] does not reach the terminal.
 TEST(ErroDeLeitura, NomeDoProgramaEmFormaSegura) {
-  char modelo[] = "/tmp/verum-nome-XXXXXX";
-  ASSERT_NE(mkdtemp(modelo), nullptr);
-  const std::string atalho = std::string(modelo) + "/v\x1b[2J\x1b]0;X\a";
-  ASSERT_EQ(symlink(programa("verum4l").c_str(), atalho.c_str()), 0);
   TerminalTeste t;
-  bool iniciou = t.inicia({atalho}, ".");
-  EXPECT_TRUE(iniciou && esperas::termina(t, Fim::status(1), nullptr));
-  unlink(atalho.c_str());
-  rmdir(modelo);
+  EXPECT_TRUE(falha_pelo_atalho(t, "verum4l", "v\x1b[2J\x1b]0;X\a", {}));
   EXPECT_NE(t.bruto().find("v^[[2J^[]0;X^G: erro ao ler a entrada: "), std::string::npos)
       << t.tela_texto();
 }
@@ -139,15 +148,8 @@ TEST(ErroDeLeitura, NomeDoProgramaEmFormaSegura) {
 TEST(ErroDeLeitura, NoFiltroONomeComQueFoiChamado) {
   for (const char *nome : {"verum4l", "verumb"}) {
     SCOPED_TRACE(nome);
-    char modelo[] = "/tmp/verum-nome-XXXXXX";
-    ASSERT_NE(mkdtemp(modelo), nullptr);
-    const std::string atalho = std::string(modelo) + "/outro-nome";
-    ASSERT_EQ(symlink(programa(nome).c_str(), atalho.c_str()), 0);
     TerminalTeste t;
-    bool iniciou = t.inicia({atalho, "-f", "json"}, ".");
-    EXPECT_TRUE(iniciou && esperas::termina(t, Fim::status(1), nullptr));
-    unlink(atalho.c_str());
-    rmdir(modelo);
+    EXPECT_TRUE(falha_pelo_atalho(t, nome, "outro-nome", {"-f", "json"}));
     EXPECT_NE(t.bruto().find("outro-nome: erro ao ler a entrada: " + std::string(strerror(EISDIR))),
               std::string::npos)
         << t.tela_texto();

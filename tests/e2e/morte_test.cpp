@@ -7,7 +7,6 @@
 // that is not the controlling one, a start in the background.
 #include <stdlib.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 
@@ -80,11 +79,6 @@ struct SaidaDoTerminal {
   void para() { tcflow(fd, TCOOFF); }
   void solta() { tcflow(fd, TCOON); }
 };
-
-void sem_core() {
-  struct rlimit r = {0, 0};
-  setrlimit(RLIMIT_CORE, &r);
-}
 
 using ParamDestino = std::tuple<Programa, Destino>;
 

@@ -5,7 +5,6 @@
 // adds the verdict, -p with them shows where a reading fails; -f turns a
 // program into a filter that leaves the terminal in its own line mode.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@ namespace {
 
 using esperas::kPrazo;
 
+using telas::junta;
 using telas::Tela;
 
 // Waits until the screen reads `linhas` (from row 1) with the cursor at
@@ -28,17 +28,8 @@ testing::AssertionResult mostra(TerminalTeste &t, const Tela &linhas, int coluna
                               {coluna, linha});
 }
 
-Tela junta(Tela a, const Tela &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 testing::AssertionResult terminou_bem(TerminalTeste &t) {
-  int status = 0;
-  if (!t.espera_fim(&status, kPrazo)) return testing::AssertionFailure() << "still running";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return testing::AssertionFailure() << "status " << status;
-  return testing::AssertionSuccess();
+  return esperas::termina(t, esperas::Fim::status(0), nullptr);
 }
 
 const std::string &kPromptA = telas::kPromptA;

@@ -32,17 +32,13 @@ namespace {
 using esperas::Fim;
 using esperas::kPrazo;
 using esperas::Modo;
+using telas::junta;
 using telas::kInvalidaB;
 using telas::legenda_a;
 using telas::legenda_b;
 using telas::Tela;
 
 const std::string kPrompt = telas::sem_brancos_finais(telas::kPromptA);  // as a row shows it
-
-Tela junta(Tela a, const Tela &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The rows of design A's answer to A&B, from the acceptance row down: the line
 // builds' count and title, or verum4's.

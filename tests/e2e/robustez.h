@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
@@ -44,6 +45,7 @@ using esperas::kPrazo;
 using esperas::Modo;
 using telas::brancos;
 using telas::colunas;
+using telas::junta;
 using telas::kInvalidaB;
 using telas::kLonga;
 using telas::kPromptA;
@@ -72,6 +74,12 @@ inline const Programa kVerumb{"verumb", false, false};
 inline const std::vector<Programa> &desenhos() {
   static const std::vector<Programa> dois = {kVerum4l, kVerumb};
   return dois;
+}
+
+// Run in the child before exec: a program killed by a signal leaves no core file.
+inline void sem_core() {
+  struct rlimit r = {0, 0};
+  setrlimit(RLIMIT_CORE, &r);
 }
 
 // Test-name generator for a parameter that is a Programa.
@@ -122,11 +130,7 @@ inline Tela tela_prompt(const Programa &p) {
 
 // The screen after a sentence: what is above it, the typed rows, then `abaixo`.
 inline Tela tela_apos(const Programa &p, const std::string &eco, const Tela &abaixo) {
-  Tela t = acima_da_entrada(p);
-  Tela d = digitada(p, eco);
-  t.insert(t.end(), d.begin(), d.end());
-  t.insert(t.end(), abaixo.begin(), abaixo.end());
-  return t;
+  return junta(junta(acima_da_entrada(p), digitada(p, eco)), abaixo);
 }
 
 // Rows under the typed row for an accepted sentence whose distinct factors are
@@ -134,10 +138,7 @@ inline Tela tela_apos(const Programa &p, const std::string &eco, const Tela &aba
 // design B: the two counts, while the key before the table is awaited).
 inline Tela abaixo_aceita(const Programa &p, const std::string &fatores) {
   if (!p.desenho_a) return telas::contagens_b((int)fatores.size());
-  Tela t = {""};
-  Tela a = telas::aceite_a(p.legenda, fatores);
-  t.insert(t.end(), a.begin(), a.end());
-  return t;
+  return junta({""}, telas::aceite_a(p.legenda, fatores));
 }
 
 // Waits for the screen of `eco` typed and accepted with `fatores`, at a key wait.

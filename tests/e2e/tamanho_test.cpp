@@ -73,17 +73,10 @@ TEST(TamanhoA, QuebraNaLarguraDoTerminal) {
   TerminalTeste t(25, 40);
   ASSERT_TRUE(t.inicia({programa("verum4l")}));
   Tela topo = quebradas(legenda_a(), 40);
-  Tela prompt = quebradas({kPromptA}, 40);
-  Tela tela = topo;
-  tela.insert(tela.end(), prompt.begin(), prompt.end());
-  ASSERT_TRUE(espera_tela(t, tela, Modo::linha, {3, 14}));
+  ASSERT_TRUE(espera_tela(t, junta(topo, quebradas({kPromptA}, 40)), Modo::linha, {3, 14}));
   t.envia("a&b\r");
-  Tela resposta = topo;
-  Tela digitada = quebradas({kPromptA + "a&b"}, 40);
-  resposta.insert(resposta.end(), digitada.begin(), digitada.end());
-  resposta.push_back("");
-  Tela aceite = telas::aceite_a(true, "AB");
-  resposta.insert(resposta.end(), aceite.begin(), aceite.end());
+  const Tela digitada = quebradas({kPromptA + "a&b"}, 40);
+  const Tela resposta = junta(junta(junta(topo, digitada), {""}), telas::aceite_a(true, "AB"));
   ASSERT_TRUE(espera_tela(t, ultimas(resposta, 25), Modo::tecla, {3, 25}));
 }
 
@@ -95,9 +88,7 @@ TEST(TamanhoA, RedimensionarNoPromptRedesenha) {
   t.envia("a&");
   ASSERT_TRUE(espera_tela(t, tela_apos(kVerum4l, "a&", {}), Modo::linha, {45, 7}));
   ASSERT_TRUE(t.redimensiona(20, 30));
-  Tela tela = quebradas(legenda_a(), 30);
-  Tela digitada = quebradas({kPromptA + "a&"}, 30);
-  tela.insert(tela.end(), digitada.begin(), digitada.end());
+  Tela tela = junta(quebradas(legenda_a(), 30), quebradas({kPromptA + "a&"}, 30));
   ASSERT_TRUE(espera_tela(t, ultimas(tela, 20), Modo::linha, {15, 14}));
   ASSERT_TRUE(t.redimensiona(25, 80));
   ASSERT_TRUE(espera_tela(t, tela_apos(kVerum4l, "a&", {}), Modo::linha, {45, 7}));

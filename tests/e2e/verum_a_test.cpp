@@ -274,10 +274,7 @@ TEST(Verum4l, LinhaVaziaAceitaSemFatores) {
 // A pass that took a word left pending on an earlier line: nothing echoed, so
 // the acceptance starts from the cursor after the prompt.
 Tela pendente_aceite(const std::string &fatores) {
-  Tela t = {kPromptA};
-  Tela a = aceite_a(false, fatores);
-  t.insert(t.end(), a.begin(), a.end());
-  return t;
+  return junta({kPromptA}, aceite_a(false, fatores));
 }
 
 // The second pass takes C without waiting. The third pass waits for typing.
@@ -330,10 +327,8 @@ TEST(Verum4, LinhaVaziaNaoEhSentenca) {
   t.envia("\n");
   ASSERT_TRUE(espera_tela(t, {kPromptA}, Modo::linha, {1, 2}));
   t.envia("  A\n");
-  Tela esperada = {kPromptA, "  A", ""};
-  Tela a = aceite_a(false, "A");
-  esperada.insert(esperada.end(), a.begin(), a.end());
-  EXPECT_TRUE(espera_tela_com_cursor(t, esperada, Modo::tecla));
+  EXPECT_TRUE(
+      espera_tela_com_cursor(t, junta({kPromptA, "  A", ""}, aceite_a(false, "A")), Modo::tecla));
 }
 
 // End of input while the word reader skips blank lines: the program ends at

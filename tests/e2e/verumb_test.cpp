@@ -16,6 +16,7 @@ using telas::em_colunas;
 using telas::kContinuaB;
 using telas::kGrandeB;
 using telas::kTituloB;
+using telas::maiusculas;
 using telas::pagina_b;
 
 const Programa &p = kVerumb;
@@ -29,12 +30,6 @@ Tela apos_linha(const std::string &digitada, const Tela &abaixo) {
 std::string juntas(char primeira, char ultima, const std::string &ligacao = "&") {
   std::string s(1, primeira);
   for (char ch = primeira + 1; ch <= ultima; ch++) s += ligacao + ch;
-  return s;
-}
-
-std::string maiusculas(std::string s) {
-  for (char &ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 'a' + 'A');
   return s;
 }
 

@@ -14,6 +14,12 @@ namespace telas {
 // Rows from row 1 down.
 using Tela = std::vector<std::string>;
 
+// The rows of `a`, then those of `b` under them.
+inline Tela junta(Tela a, const Tela &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline std::string brancos(int n) { return std::string(n, ' '); }
 
 inline std::string sem_brancos_finais(std::string s) {
@@ -163,6 +169,13 @@ inline Tela legenda_b() {
       "",
       kPromptB,
   };
+}
+
+// `s` with its letters a to z in upper case, as verumb heads its factors.
+inline std::string maiusculas(std::string s) {
+  for (char &ch : s)
+    if (ch >= 'a' && ch <= 'z') ch = (char)(ch - 'a' + 'A');
+  return s;
 }
 
 // A table page: title, heading of the factors (in upper case), and the
