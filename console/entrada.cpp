@@ -5,6 +5,7 @@
 #include "console/edicao.h"
 #include "console/editor.h"
 #include "console/entrada_rapida.h"
+#include "console/escrita.h"
 #include "console/largura.h"
 #include "console/morte.h"
 #include "console/saida.h"
@@ -359,6 +360,7 @@ int palavra_inteira(char *destino, int tamanho) {
 }  // namespace
 
 int le_linha(char *destino, int tamanho) {
+  escreve_solta();
   if (terminal_teclado() == TECLADO_ENTRADA) {
     entregue_resta = 0;
     if (!edita(&entregue)) {
@@ -391,6 +393,7 @@ int le_linha(char *destino, int tamanho) {
 }
 
 int le_palavra(char *destino, int tamanho) {
+  escreve_solta();
   if (terminal_teclado() == TECLADO_ENTRADA) {
     for (;;) {
       while (entregue_resta > 0 && espaco((unsigned char)entregue.texto[entregue_pos]))
@@ -536,6 +539,7 @@ int depois_das_colagens() {
 }
 
 int espera(int ate_tamanho_novo) {
+  escreve_solta();
   int teclado = terminal_teclado();
   if (teclado == TECLADO_NENHUM) return 1;
   terminal_modo(MODO_TECLA);

@@ -11,10 +11,6 @@
 #include "console/saida.h"
 #include "console/tela.h"
 
-void limpa_tela() { saida_limpa(); }
-
-void move_cursor(int coluna, int linha) { saida_move(coluna, linha); }
-
 int linhas_da_tela() { return tela_altura(); }
 int colunas_da_tela() { return tela_largura(); }
 
@@ -56,17 +52,20 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   return brancos_antes + tamanho;
 }
 
-// The pieces of one escreve (runs of the format, converted values) gathered,
-// so that most go to the output as one text: a piece joins the ones before it
-// when it fits and both sides of the cut between them are saida_byte_sozinho
-// (saida.h); the others go on their own, in order. No text is cut. A piece
-// that outlives the call (a run of the format, a string given) is copied only
-// when another joins it: a text of one piece goes out from where it is.
+// The pieces of one escreve (runs of the format, converted values), or of
+// every escreve while escreve_junta gathers, so that most go to the output as
+// one text: a piece joins the ones before it when it fits and both sides of
+// the cut between them are saida_byte_sozinho (saida.h); the others go on
+// their own, in order. No text is cut. A piece that outlives the call (a run
+// of the format, a string given) is copied only when another joins it: a text
+// of one piece goes out from where it is. Gathering over several calls, every
+// piece that fits is copied (a string given may not outlive its call).
 struct Junta {
-  char bytes[256];
+  char bytes[1024];
   int n = 0;
   const char *fora = nullptr;  // that piece, not copied yet (n is 0 meanwhile)
   int tamanho_fora = 0;
+  int copia = 0;  // every piece that fits is copied
 
   static int junta_se(int antes, unsigned char ultimo, int k, unsigned char primeiro) {
     return antes + k <= (int)sizeof bytes && saida_byte_sozinho(ultimo) &&
@@ -80,6 +79,7 @@ struct Junta {
   }
   void poe(const char *p, int k, int dura) {
     if (k <= 0) return;
+    dura &= !copia;
     if (fora &&
         junta_se(tamanho_fora, (unsigned char)fora[tamanho_fora - 1], k, (unsigned char)p[0])) {
       memcpy(bytes, fora, tamanho_fora);
@@ -102,6 +102,23 @@ struct Junta {
   }
 };
 
+// The texts of the escreve calls while escreve_junta gathers them.
+Junta juntos;
+int juntando;
+
+// What is gathered goes to the screen; the gathering, if any, goes on.
+inline void solta_juntos() {
+  if (juntando) juntos.descarrega();
+}
+
+// A program text: gathered, or at once to the screen.
+inline void poe_texto(const char *texto, int n) {
+  if (juntando)
+    juntos.poe(texto, n, 0);
+  else
+    saida_texto(texto, n);
+}
+
 // The first '%' at or after p, or the NUL that ends the text.
 inline const char *proxima_marca(const char *p) {
   const char *marca = strchr(p, '%');
@@ -115,8 +132,7 @@ void brancos(Junta &junta, int n) {
 // The pieces of a format from `p` (its first '%') on, with the values of
 // `args`: runs of the format as they are, each conversion formatted on its own,
 // gathered into as few texts as Junta allows; no text is ever cut to fit a buffer.
-__attribute__((noinline)) void formata(const char *formato, const char *p, va_list args) {
-  Junta junta;
+void formata_em(Junta &junta, const char *formato, const char *p, va_list args) {
   if (p > formato) junta.poe(formato, (int)(p - formato), 1);
   while (*p) {
     if (p[0] != '%') {  // a run of the format, up to the next conversion or its end
@@ -244,16 +260,48 @@ __attribute__((noinline)) void formata(const char *formato, const char *p, va_li
     }
     if (tamanho > 0) junta.poe(convertido, tamanho, 0);
   }
+}
+
+// formata_em into what is gathered, or into a Junta of this call alone.
+__attribute__((noinline)) void formata(const char *formato, const char *p, va_list args) {
+  if (juntando) {
+    formata_em(juntos, formato, p, args);
+    return;
+  }
+  Junta junta;
+  formata_em(junta, formato, p, args);
   junta.descarrega();
 }
 
 }  // namespace
 
+void limpa_tela() {
+  solta_juntos();
+  saida_limpa();
+}
+
+void move_cursor(int coluna, int linha) {
+  solta_juntos();
+  saida_move(coluna, linha);
+}
+
+void escreve_pronto(const char *texto, int n) { poe_texto(texto, n); }
+
+void escreve_junta() {
+  juntos.copia = 1;
+  juntando = 1;
+}
+
+void escreve_solta() {
+  solta_juntos();
+  juntando = 0;
+}
+
 void escreve(const char *formato, ...) {
   // A text with no conversion, the most common call: one text.
   const char *p = proxima_marca(formato);
   if (!*p) {
-    saida_texto(formato, (int)(p - formato));
+    poe_texto(formato, (int)(p - formato));
     return;
   }
   va_list args;
@@ -261,14 +309,17 @@ void escreve(const char *formato, ...) {
   if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
     const char *t = va_arg(args, const char *);
     if (!t) t = "(null)";
-    saida_texto(t, (int)strlen(t));
+    poe_texto(t, (int)strlen(t));
   } else {
     formata(formato, p, args);
   }
   va_end(args);
 }
 
-void escreve_texto(const char *texto, int n) { saida_texto_de_entrada(texto, n); }
+void escreve_texto(const char *texto, int n) {
+  solta_juntos();
+  saida_texto_de_entrada(texto, n);
+}
 
 int colunas_do_texto(const char *texto, int n) { return largura_texto(texto, n); }
 

@@ -28,6 +28,24 @@ int colunas_da_tela();
 // output at the latest before the next input wait.
 void escreve(const char *formato, ...) __attribute__((format(printf, 1, 2)));
 
+// The `n` bytes of `texto`, a program text with nothing to format, printed as
+// escreve("%s", texto) prints them.
+void escreve_pronto(const char *texto, int n);
+
+// escreve_pronto of a string literal: every byte of the array but its NUL.
+template <int N>
+inline void escreve_literal(const char (&texto)[N]) {
+  escreve_pronto(texto, N - 1);
+}
+
+// Gathering: from escreve_junta on, the texts of escreve go to the screen
+// together, as one text where they can (the same cells as one by one), when
+// escreve_solta ends the gathering or another operation of this file (clear,
+// move, escreve_texto) or of the readers and the key wait comes first. Meanwhile
+// nothing else may put anything on the screen or read it.
+void escreve_junta();
+void escreve_solta();
+
 // Bytes that came from the input, shown in their safe form (see largura.h):
 // printable UTF-8 as it is, control bytes in caret notation (tabs and line
 // ends included: ^I, ^J), other bytes in `cat -v` notation.

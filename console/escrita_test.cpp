@@ -115,6 +115,89 @@ TEST_F(Escreve, PecasJuntasComoUmaAUma) {
   }
 }
 
+// The cells and the cursor of the whole model.
+struct Quadro {
+  std::vector<Celula> celulas;
+  int linha, coluna;
+};
+
+Quadro quadro() {
+  Quadro q{std::vector<Celula>(TELA_LINHAS * TELA_COLUNAS), tela_linha(), tela_coluna()};
+  for (int k = 0; k < TELA_LINHAS * TELA_COLUNAS; k++)
+    tela_celula(k / TELA_COLUNAS, k % TELA_COLUNAS, &q.celulas[k]);
+  return q;
+}
+
+void confere_quadros(const Quadro &q, const Quadro &e) {
+  for (int k = 0; k < TELA_LINHAS * TELA_COLUNAS; k++) {
+    const Celula &c = q.celulas[k], &f = e.celulas[k];
+    EXPECT_EQ(std::string(c.bytes, c.tamanho), std::string(f.bytes, f.tamanho)) << k;
+    EXPECT_EQ(c.tipo, f.tipo) << k;
+  }
+  EXPECT_EQ(q.linha, e.linha);
+  EXPECT_EQ(q.coluna, e.coluna);
+}
+
+// The texts of several calls gathered between escreve_junta and escreve_solta
+// give the cells and the cursor that each call on its own gives: pieces cut
+// inside a character or next to a mark that joins the one before, pieces that
+// fill the gathering to its last byte, longer ones, a clear, a move and input
+// bytes coming between them.
+TEST_F(Escreve, ChamadasJuntasComoUmaAUma) {
+  const std::string longa(1500, 'y'), cheia(1023, 'z');
+  const std::vector<std::vector<std::string>> casos = {
+      {"\n Sentenca valida", "\n\n Fatores \n------- \n\n", "AB", "\n \n Numero %lf",
+       "\n\nTabela da Verdade\n", "AB", "\nVV\nVF\nFV\nFF"},
+      {"e", "\xcc\x81", "x", "\xc3", "\xa9", "a\xe2\x80", "\x8d", "\n", "\xcc\x81"},
+      {"#", "\xef\xb8\x8f", "\x01", "\t", "z", "%i."},
+      {"a", cheia, "b", cheia.substr(1), "c", longa, "d", longa + "\xc3\xa9", "e"},
+      {"ab", "MOVE", "cd", "ENTRADA", "ef", "LIMPA", "gh", "MOVE", "\xa9"},
+      {"S:abcd", "ef", "MOVE", "S:ghij", "S:\xc3\xa9xyz", "S:" + longa},
+  };
+  for (const std::vector<std::string> &pecas : casos) {
+    std::string todas;
+    for (const std::string &peca : pecas) todas += peca.substr(0, 20) + "|";
+    SCOPED_TRACE(todas);
+    // Each piece by a way of its own, in turn: a format with no conversion, a
+    // format with a number, "%s", escreve_pronto, "%3s"; from a buffer that is
+    // overwritten once the call returns, as a caller's own buffer may be.
+    auto escreve_todas = [&]() {
+      for (size_t k = 0; k < pecas.size(); k++) {
+        std::string buffer = pecas[k];
+        const std::string &peca = buffer;
+        if (peca == "MOVE")
+          move_cursor(3, 2);
+        else if (peca == "ENTRADA")
+          escreve_texto("x\ty", 3);
+        else if (peca == "LIMPA")
+          limpa_tela();
+        else if (peca.rfind("S:", 0) == 0)
+          escreve("%3s", peca.c_str() + 2);  // a string given, on its own in its call
+        else if (peca.find('%') != std::string::npos)
+          escreve(peca.c_str(), 4.0, 7);
+        else if (k % 3 == 0)
+          escreve("%s", peca.c_str());
+        else if (k % 3 == 1)
+          escreve_pronto(peca.data(), (int)peca.size());
+        else
+          escreve(peca.c_str());
+        buffer.assign(buffer.size(), '#');
+      }
+    };
+    saida_inicia(SAIDA_MODELO, nullptr);
+    escreve_todas();
+    Quadro uma_a_uma = quadro();
+    saida_inicia(SAIDA_MODELO, nullptr);
+    escreve_junta();
+    escreve_todas();
+    escreve_solta();
+    confere_quadros(quadro(), uma_a_uma);
+    // After the gathering, each call is on the screen when it returns.
+    escreve("!");
+    EXPECT_EQ(tela_coluna(), uma_a_uma.coluna + 1);
+  }
+}
+
 // Longer than any buffer a conversion uses: nothing is cut.
 TEST_F(Escreve, TextoLongoChegaInteiro) {
   std::string longo;

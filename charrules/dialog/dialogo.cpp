@@ -28,9 +28,9 @@ namespace {
 // The prompt, after the legend box in the line builds: one text either way.
 void exibepedido() {
   if (programa_atual == PROGRAMA_LINHA)
-    escreve(LEGENDA PEDIDO);
+    escreve_literal(LEGENDA PEDIDO);
   else
-    escreve(PEDIDO);
+    escreve_literal(PEDIDO);
 }
 
 // Under the message: the sentence again and a caret under the character the
@@ -83,13 +83,16 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         }
       }
       if (sentencavalida == 1) {
-        escreve("\n Sentenca valida");
+        // The answer's texts go to the screen as one.
+        escreve_junta();
+        escreve_literal("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
         if (opcoes->resultado || opcoes->subformulas || opcoes->classifica)
           exibetabela_opcoes(tx_expressao, opcoes);
         else
           exibetabela();
+        escreve_solta();
       } else {
         escreve(mensagemerro(retorno), retorno);
         if (opcoes->posicao) exibelugar(tx_expressao, retorno, i);
