@@ -36,16 +36,15 @@ int16_t listafatores(const char *sentenca) {
 int8_t exibefatores(char *sentenca) {
   int16_t indicefator = listafatores(sentenca);
   if (indicefator == 0) {
-    escreve("Sentenca nao possui fatores");
+    escreve_literal("Sentenca nao possui fatores");
     return 0;
   }
   // The heading's two rows, then each factor in list order (as "%c" would
-  // print them one by one), in one text.
-  escreve(
+  // print them one by one).
+  escreve_literal(
       "\n\n Fatores \n"
-      "------- \n\n"
-      "%s",
-      vetfatores);
+      "------- \n\n");
+  escreve_pronto(vetfatores, indicefator);
   return 1;
 }
 

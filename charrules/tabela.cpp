@@ -36,8 +36,11 @@ int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens
     } else if (itens >= 4) {
       memcpy(linha, oito.celulas[r & 15], 4);
       memcpy(linha + resto, oito.celulas[(r >> resto) & 15], 4);
-    } else {
-      for (int x = 0; x < itens; x++) linha[x] = oito.celulas[(r >> x) & 1][0];
+    } else if (itens >= 2) {  // the same with w = 2
+      memcpy(linha, oito.celulas[r & 3], 2);
+      memcpy(linha + itens - 2, oito.celulas[(r >> (itens - 2)) & 3], 2);
+    } else if (itens == 1) {
+      linha[0] = oito.celulas[r & 1][0];
     }
   }
   return limite;
@@ -62,15 +65,35 @@ inline void poe_quatro_ao_contrario(char *destino, const char *celulas) {
   memcpy(destino, &quatro, 4);
 }
 
-// The rows of a table of 4 to TABELA_FATORES factors with no column after
+// The rows of a table of N < 4 factors, 2^N of them: each a line break and
+// the grid row's cells from the last to the first. Returns the bytes put.
+template <int N>
+int linhas_curtas(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], char *bloco) {
+  int n = 0;
+  for (int r = 0; r < 1 << N; r++) {
+    bloco[n++] = '\n';
+    for (int x = N - 1; x >= 0; x--) bloco[n++] = vetpossib[r][x];
+  }
+  return n;
+}
+
+// The rows of a table of up to TABELA_FATORES factors with no column after
 // the cells, printed as one text: each a line break and the grid row's first
 // w cells turned round at its end and its last w turned round at its start
-// (w = 8, or 4 below eight factors), the two meeting in the cells between.
+// (w = 8, or 4 below eight factors), the two meeting in the cells between;
+// below four factors, each cell on its own.
 void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
                             int itens) {
-  char bloco[TABELA_LINHAS * (TABELA_FATORES + 1) + 1];
+  char bloco[TABELA_LINHAS * (TABELA_FATORES + 1)];
   int n = 0;
-  if (itens >= 8) {
+  if (itens < 4) {
+    switch (itens) {
+      case 0: n = linhas_curtas<0>(vetpossib, bloco); break;
+      case 1: n = linhas_curtas<1>(vetpossib, bloco); break;
+      case 2: n = linhas_curtas<2>(vetpossib, bloco); break;
+      default: n = linhas_curtas<3>(vetpossib, bloco); break;
+    }
+  } else if (itens >= 8) {
     for (int r = 0; r < limite; r++, n += itens + 1) {
       bloco[n] = '\n';
       poe_oito_ao_contrario(bloco + n + 1, vetpossib[r] + itens - 8);
@@ -83,8 +106,7 @@ void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS],
       poe_quatro_ao_contrario(bloco + n + 1 + itens - 4, vetpossib[r]);
     }
   }
-  bloco[n] = 0;
-  escreve("%s", bloco);
+  escreve_pronto(bloco, n);
 }
 
 // The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
@@ -93,10 +115,10 @@ void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS],
 void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
   int16_t itens = (int16_t)strlen(vetfatores);
   if (programa_atual == PROGRAMA_PALAVRA)
-    escreve("\n\nTabela da Verdade\n");
+    escreve_literal("\n\nTabela da Verdade\n");
   else
-    escreve("\n\nTabela da Verdade               \n");
-  escreve("%s", vetfatores);  // each factor with "%c", in list order
+    escreve_literal("\n\nTabela da Verdade               \n");
+  escreve_pronto(vetfatores, itens);  // each factor with "%c", in list order
 
   if (itens > TABELA_FATORES) {
     escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
@@ -123,7 +145,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
   // row a line break and its cells. The fewer the blocks, the more of a long
   // table's rows go by the screen in one copy.
   const int BLOCO_BYTES = (int)TABELA_LINHAS * (TABELA_FATORES + 3) + 1;
-  if (!lida && itens >= 4) {
+  if (!lida) {
     imprime_linhas_simples(vetpossib, limite, itens);
   } else {
     char bloco[BLOCO_BYTES + SENTENCA_BYTES];
@@ -147,7 +169,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
       } else {
         for (; x >= 0; x--) bloco[n++] = celulas[x];
       }
-      char lido = lida ? avalia_formula(&leitura, valores) : 0;
+      char lido = avalia_formula(&leitura, valores);
       verdadeiras += lido == 'V';
       if (subformulas) {
         bloco[n++] = ' ';
@@ -158,8 +180,7 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
       }
       // A row of -s takes up to SENTENCA_BYTES more than the others.
       if (n > BLOCO_BYTES - (TABELA_FATORES + 4) || r == limite - 1) {
-        bloco[n] = 0;
-        escreve("%s", bloco);
+        escreve_pronto(bloco, n);
         n = 0;
       }
     }
