@@ -20,29 +20,36 @@ constexpr CelulasVF<8, false> oito;
 
 }  // namespace
 
+namespace {
+
+// Rows 0 to limite - 1 of the grid, W to 2W cells each (itens of them): a row
+// is its first W cells and its last W, which overlap in the cells between
+// and agree there (cell [r][x] is V when bit x of r is 0).
+template <int W>
+void enche_linhas(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite, int itens) {
+  const int resto = itens - W, mascara = (1 << W) - 1;
+  for (int r = 0; r < limite; r++) {
+    memcpy(vetpossib[r], oito.celulas[r & mascara], W);
+    memcpy(vetpossib[r] + resto, oito.celulas[(r >> resto) & mascara], W);
+  }
+}
+
+}  // namespace
+
 int16_t montatabela(char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int16_t itens) {
   int16_t limite = (int16_t)potencia_de_dois(itens);
   // Column x is blocks of 2^x rows of one letter, V first, the letter changing
   // from block to block: cell [r][x] is V when bit x of r is 0. The grid is
-  // filled row by row, several cells a store: a row of w to 2w cells (w = 8
-  // or 4) is its first w cells and its last w, which overlap in the cells
-  // between and agree there; no cell past column itens - 1 is written.
-  int resto = itens >= 8 ? itens - 8 : itens - 4;
-  for (int r = 0; r < limite; r++) {
-    char *linha = vetpossib[r];
-    if (itens >= 8) {
-      memcpy(linha, oito.celulas[r & 255], 8);
-      memcpy(linha + resto, oito.celulas[(r >> resto) & 255], 8);
-    } else if (itens >= 4) {
-      memcpy(linha, oito.celulas[r & 15], 4);
-      memcpy(linha + resto, oito.celulas[(r >> resto) & 15], 4);
-    } else if (itens >= 2) {  // the same with w = 2
-      memcpy(linha, oito.celulas[r & 3], 2);
-      memcpy(linha + itens - 2, oito.celulas[(r >> (itens - 2)) & 3], 2);
-    } else if (itens == 1) {
-      linha[0] = oito.celulas[r & 1][0];
-    }
-  }
+  // filled row by row, several cells a store; no cell past column itens - 1
+  // is written.
+  if (itens >= 8)
+    enche_linhas<8>(vetpossib, limite, itens);
+  else if (itens >= 4)
+    enche_linhas<4>(vetpossib, limite, itens);
+  else if (itens >= 2)
+    enche_linhas<2>(vetpossib, limite, itens);
+  else if (itens == 1)
+    enche_linhas<1>(vetpossib, limite, itens);
   return limite;
 }
 

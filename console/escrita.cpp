@@ -34,22 +34,77 @@ int le_numero(const char **p) {
 int inteiro_exato(double v) { return v >= 0 && v < 1e15 && v == (double)(long long)v; }
 
 // `v` as "%*.*f" prints a whole number: right-aligned in `largura` columns,
-// `decimais` zeros after the point. Returns the length.
+// `decimais` zeros after the point, put at `destino`, which has room for
+// the text and 7 bytes more. Returns the length.
 int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largura) {
-  char d[128];
-  int n = (int)sizeof d;
-  // The decimals' zeros, a word at a time (the words below the first byte
-  // kept are overwritten or left unused; `d` has room for all of them).
-  const uint64_t zeros = 0x3030303030303030ull;  // eight '0'
-  for (int k = 0; k < decimais; k += 8) memcpy(d + n - k - 8, &zeros, 8);
-  n -= decimais;
-  if (decimais > 0) d[--n] = '.';
-  do d[--n] = (char)('0' + v % 10);
-  while ((v /= 10) > 0);
-  int tamanho = (int)sizeof d - n, brancos_antes = largura > tamanho ? largura - tamanho : 0;
+  int digitos = 1;
+  for (unsigned long long resto = v; resto >= 10; resto /= 10) digitos++;
+  int tamanho = digitos + (decimais > 0 ? 1 + decimais : 0);
+  int brancos_antes = largura > tamanho ? largura - tamanho : 0;
   if (brancos_antes > 0) memset(destino, ' ', brancos_antes);
-  memcpy(destino + brancos_antes, d + n, tamanho);
+  char *ponto = destino + brancos_antes + digitos, *q = ponto;
+  do *--q = (char)('0' + v % 10);
+  while ((v /= 10) > 0);
+  if (decimais > 0) {
+    *ponto++ = '.';
+    // The decimals' zeros, a word at a time (the last word may run up to 7
+    // bytes past them).
+    const uint64_t zeros = 0x3030303030303030ull;  // eight '0'
+    for (int k = 0; k < decimais; k += 8) memcpy(ponto + k, &zeros, 8);
+  }
   return brancos_antes + tamanho;
+}
+
+// p[0, k) copied to d; up to 32 bytes by two moves of a fixed size that
+// overlap, with no call.
+inline void copia_curta(char *d, const char *p, int k) {
+  if (k > 32) {
+    memcpy(d, p, k);
+  } else if (k >= 16) {
+    char a[16], b[16];
+    memcpy(a, p, 16);
+    memcpy(b, p + k - 16, 16);
+    memcpy(d, a, 16);
+    memcpy(d + k - 16, b, 16);
+  } else if (k >= 8) {
+    uint64_t a, b;
+    memcpy(&a, p, 8);
+    memcpy(&b, p + k - 8, 8);
+    memcpy(d, &a, 8);
+    memcpy(d + k - 8, &b, 8);
+  } else if (k >= 4) {
+    uint32_t a, b;
+    memcpy(&a, p, 4);
+    memcpy(&b, p + k - 4, 4);
+    memcpy(d, &a, 4);
+    memcpy(d + k - 4, &b, 4);
+  } else {
+    for (int i = 0; i < k; i++) d[i] = p[i];
+  }
+}
+
+// "%i" of `v` at `d` (room for 11). Returns the length.
+inline int converte_inteiro(int v, char *d) {
+  int n = 0;
+  if (v < 0) d[n++] = '-';
+  return n + digitos_decimais(v < 0 ? 0u - (unsigned)v : (unsigned)v, d + n);
+}
+
+// The length of the count conversion at p ("%lf" 3, "%2.0lf" 6), 0 for any other.
+inline int tamanho_contagem(const char *p) {
+  if (p[1] == 'l' && p[2] == 'f') return 3;
+  if (p[1] == '2' && p[2] == '.' && p[3] == '0' && p[4] == 'l' && p[5] == 'f') return 6;
+  return 0;
+}
+
+const int CONTAGEM_BYTES = 512;  // 1e308 has 309 digits
+
+// "%lf" (seis) or "%2.0lf" of `v` at `d` (CONTAGEM_BYTES). Returns the length.
+int converte_contagem(double v, int seis, char *d) {
+  if (inteiro_exato(v))
+    return escreve_inteiro(d, (unsigned long long)v, seis ? 6 : 0, seis ? 0 : 2);
+  if (seis) return snprintf(d, CONTAGEM_BYTES, "%lf", v);
+  return snprintf(d, CONTAGEM_BYTES, "%2.0lf", v);
 }
 
 // The pieces of one escreve (runs of the format, converted values), or of
@@ -97,7 +152,7 @@ struct Junta {
       }
       return;
     }
-    memcpy(bytes + n, p, k);
+    copia_curta(bytes + n, p, k);
     n += k;
   }
 };
@@ -157,28 +212,16 @@ void formata_em(Junta &junta, const char *formato, const char *p, va_list args) 
     }
     if (p[1] == 'i' || p[1] == 'd') {
       char d[11];
-      int v = va_arg(args, int), n = 0;
-      if (v < 0) d[n++] = '-';
-      n += digitos_decimais(v < 0 ? 0u - (unsigned)v : (unsigned)v, d + n);
-      junta.poe(d, n, 0);
+      junta.poe(d, converte_inteiro(va_arg(args, int), d), 0);
       p += 2;
       continue;
     }
     // The counts: "%lf" and "%2.0lf" of a whole number.
-    int seis = p[1] == 'l' && p[2] == 'f';
-    int zero = p[1] == '2' && p[2] == '.' && p[3] == '0' && p[4] == 'l' && p[5] == 'f';
-    if (seis || zero) {
-      double v = va_arg(args, double);
-      char d[512];  // 1e308 has 309 digits
-      int n;
-      if (inteiro_exato(v))
-        n = escreve_inteiro(d, (unsigned long long)v, seis ? 6 : 0, seis ? 0 : 2);
-      else if (seis)
-        n = snprintf(d, sizeof d, "%lf", v);
-      else
-        n = snprintf(d, sizeof d, "%2.0lf", v);
-      junta.poe(d, n, 0);
-      p += seis ? 3 : 6;
+    int k = tamanho_contagem(p);
+    if (k) {
+      char d[CONTAGEM_BYTES];
+      junta.poe(d, converte_contagem(va_arg(args, double), k == 3, d), 0);
+      p += k;
       continue;
     }
 
