@@ -139,6 +139,8 @@ int entrada_enche(int espera_ms) {
   if (acabou) return -1;
   compacta();
   if (fim + MARCA >= (int)sizeof fila) return 3;  // full: what is there must be taken first
+  // Everything shown so far is on the screen before the wait.
+  escreve_solta();
   saida_descarrega();
   // Bytes held back as the start of a paste mark are a key if nothing follows soon.
   if (retidos > 0 && (espera_ms < 0 || espera_ms > ESPERA_SEQUENCIA_MS))
@@ -197,7 +199,7 @@ int cortado(const unsigned char *p, int n) {
 
 // Shows the held start of a character (completed, or as it is).
 void solta_eco_retido() {
-  saida_texto((const char *)eco_retido, eco_retidos);
+  escreve_eco((const char *)eco_retido, eco_retidos);
   eco_retidos = 0;
 }
 
@@ -231,9 +233,9 @@ void ecoa_linha() {
         if (cortado(fila + k, q - k)) ate = k;
         break;
       }
-  saida_texto((const char *)fila + p, ate - p);
+  escreve_eco((const char *)fila + p, ate - p);
   for (int k = ate; k < q; k++) eco_retido[eco_retidos++] = fila[k];
-  if (quebra) saida_texto("\n", 1);
+  if (quebra) escreve_eco("\n", 1);
   ecoado = quebra ? q + (fila[q] == '\r' ? 2 : 1) : q;
 }
 
@@ -275,10 +277,10 @@ int linha_pronta() {
   linha_aberta = 1;
   ecoado = q + 1;
   if (q > inicio && fila[q - 1] == '\r') {
-    saida_texto((const char *)fila + inicio, q - 1 - inicio);
-    saida_texto("\n", 1);
+    escreve_eco((const char *)fila + inicio, q - 1 - inicio);
+    escreve_eco("\n", 1);
   } else {
-    saida_texto((const char *)fila + inicio, q + 1 - inicio);
+    escreve_eco((const char *)fila + inicio, q + 1 - inicio);
   }
   return q;
 }
@@ -293,7 +295,7 @@ int entrada_byte() {
     // End of input inside a line: the line ends here, and shows a line end.
     linha_aberta = 0;
     if (eco_retidos > 0) solta_eco_retido();
-    saida_texto("\n", 1);
+    escreve_eco("\n", 1);
     return '\n';
   }
   if (!linha_aberta) {
@@ -360,8 +362,8 @@ int palavra_inteira(char *destino, int tamanho) {
 }  // namespace
 
 int le_linha(char *destino, int tamanho) {
-  escreve_solta();
   if (terminal_teclado() == TECLADO_ENTRADA) {
+    escreve_solta();  // the line editor draws at the cursor
     entregue_resta = 0;
     if (!edita(&entregue)) {
       destino[0] = 0;
@@ -393,8 +395,8 @@ int le_linha(char *destino, int tamanho) {
 }
 
 int le_palavra(char *destino, int tamanho) {
-  escreve_solta();
   if (terminal_teclado() == TECLADO_ENTRADA) {
+    escreve_solta();  // the line editor draws at the cursor
     for (;;) {
       while (entregue_resta > 0 && espaco((unsigned char)entregue.texto[entregue_pos]))
         entregue_pos++, entregue_resta--;

@@ -81,6 +81,21 @@ TEST_P(Leitores, InteirasComoByteAByteEmQualquerPedaco) {
       }
 }
 
+// The echo gathered with the program's texts (as a dialog's pass gathers
+// them) comes where and as it comes on its own, whatever pieces the input
+// comes in and wherever a read waits for more.
+TEST_P(Leitores, EcoJuntoComoSozinho) {
+  for (const std::string &entrada : entradas())
+    for (const std::vector<size_t> &pedacos : pedacos_de(entrada))
+      for (int inteiras : {0, 1}) {
+        SessaoLida junta = sessao_em_pedacos(entrada, pedacos, GetParam(), 8, inteiras, 1, 1);
+        SessaoLida sozinha = sessao_em_pedacos(entrada, pedacos, GetParam(), 8, inteiras, 1, 0);
+        EXPECT_EQ(junta.lidos, sozinha.lidos) << mostra(entrada) << " em " << nome(pedacos);
+        EXPECT_EQ(junta.transcricao, sozinha.transcricao)
+            << mostra(entrada) << " em " << nome(pedacos);
+      }
+}
+
 TEST_P(Leitores, OsMesmosLidosEOMesmoEcoEmQualquerPedaco) {
   for (const std::string &entrada : entradas())
     for (int tamanho : {8, 256}) {

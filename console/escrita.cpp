@@ -330,6 +330,8 @@ void move_cursor(int coluna, int linha) {
 
 void escreve_pronto(const char *texto, int n) { poe_texto(texto, n); }
 
+void escreve_eco(const char *bytes, int n) { poe_texto(bytes, n); }
+
 void escreve_junta() {
   juntos.copia = 1;
   juntando = 1;

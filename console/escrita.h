@@ -38,13 +38,18 @@ inline void escreve_literal(const char (&texto)[N]) {
   escreve_pronto(texto, N - 1);
 }
 
-// Gathering: from escreve_junta on, the texts of escreve go to the screen
-// together, as one text where they can (the same cells as one by one), when
-// escreve_solta ends the gathering or another operation of this file (clear,
-// move, escreve_texto) or of the readers and the key wait comes first. Meanwhile
-// nothing else may put anything on the screen or read it.
+// Gathering: from escreve_junta on, the texts of escreve and escreve_eco go to
+// the screen together, as one text where they can (the same cells as one by
+// one), when escreve_solta ends the gathering or another operation of this
+// file (clear, move, escreve_texto) comes first; the key wait, an input wait
+// and the line editor end it too. Meanwhile nothing else may put anything on
+// the screen or read it.
 void escreve_junta();
 void escreve_solta();
+
+// Bytes of input from a file or pipe shown where and as a terminal's echo
+// would show them (saida_texto), in order with the program's texts.
+void escreve_eco(const char *bytes, int n);
 
 // Bytes that came from the input, shown in their safe form (see largura.h):
 // printable UTF-8 as it is, control bytes in caret notation (tabs and line

@@ -61,6 +61,9 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     memset(vetfatores, 0, sizeof vetfatores);
     paraberto = parfechado = 0;
     limpa_tela();
+    // The pass's texts, the echo of piped input among them, go to the screen
+    // as one where they can.
+    escreve_junta();
     exibepedido();
 
     int lido = programa_atual == PROGRAMA_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
@@ -83,8 +86,6 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         }
       }
       if (sentencavalida == 1) {
-        // The answer's texts go to the screen as one.
-        escreve_junta();
         escreve_literal("\n Sentenca valida");
         exibefatores(tx_expressao);
         exibepossibilidades();
@@ -92,14 +93,15 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
           exibetabela_opcoes(tx_expressao, opcoes);
         else
           exibetabela();
-        escreve_solta();
       } else {
         escreve(mensagemerro(retorno), retorno);
         if (opcoes->posicao) exibelugar(tx_expressao, retorno, i);
       }
     }
+    escreve_solta();
     if (!espera_tecla()) break;
   }
+  escreve_solta();
   console_termina();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "console/entrada.h"
+#include "console/escrita.h"
 #include "console/saida.h"
 #include "console/teclado.h"
 
@@ -41,7 +42,7 @@ extern "C" ssize_t __wrap_read(int fd, void *buf, size_t n) {
 }
 
 SessaoLida sessao_em_pedacos(const std::string &entrada, const std::vector<size_t> &pedacos,
-                             int leitor, int tamanho, int inteiras, int marcas) {
+                             int leitor, int tamanho, int inteiras, int marcas, int juntando) {
   int nulo = open("/dev/null", O_RDONLY);
   int saida = memfd_create("saida", MFD_CLOEXEC);
   int entrada_antes = dup(0), saida_antes = dup(1);
@@ -55,11 +56,16 @@ SessaoLida sessao_em_pedacos(const std::string &entrada, const std::vector<size_
   // Every read takes a byte at least, or ends: one more than the bytes is the most.
   for (size_t k = 0; k <= entrada.size() + 1; k++) {
     int palavra = leitor == LE_PALAVRAS || (leitor == LE_ALTERNADOS && k % 2 == 0);
+    if (juntando) escreve_junta();
     int r = palavra ? le_palavra(destino.data(), tamanho) : le_linha(destino.data(), tamanho);
     s.lidos.push_back(std::to_string(r) + ":" + destino.data());
     if (r == LEITURA_FIM) break;
-    if (marcas) saida_texto("|", 1);
+    if (marcas && juntando)
+      escreve("|");
+    else if (marcas)
+      saida_texto("|", 1);
   }
+  escreve_solta();
   console_termina();
   roteiro.ativo = false;
   entrada_linhas_inteiras(1);

@@ -21,6 +21,9 @@ struct SessaoLida {
 // Reads `entrada` to its end with the readers of teclado.h into `tamanho`
 // bytes, the k-th read of standard input returning pedacos[k] bytes (the rest
 // at once after the last piece); `inteiras` as entrada_linhas_inteiras; with
-// `marcas`, a '|' is shown after each read (where a program's answer goes).
+// `marcas`, a '|' is shown after each read (where a program's answer goes);
+// with `juntando`, each read and each mark come while escreve_junta gathers,
+// the mark written with escreve and ended by no escreve_solta until the end,
+// as the dialogs gather a pass's texts.
 SessaoLida sessao_em_pedacos(const std::string &entrada, const std::vector<size_t> &pedacos,
-                             int leitor, int tamanho, int inteiras, int marcas);
+                             int leitor, int tamanho, int inteiras, int marcas, int juntando = 0);
