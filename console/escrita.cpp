@@ -41,7 +41,12 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   for (unsigned long long resto = v; resto >= 10; resto /= 10) digitos++;
   int tamanho = digitos + (decimais > 0 ? 1 + decimais : 0);
   int brancos_antes = largura > tamanho ? largura - tamanho : 0;
-  if (brancos_antes > 0) memset(destino, ' ', brancos_antes);
+  // A few blanks as one word (the digits go over the rest of it).
+  const uint64_t oito_brancos = 0x2020202020202020ull;
+  if (brancos_antes > 8)
+    memset(destino, ' ', brancos_antes);
+  else if (brancos_antes > 0)
+    memcpy(destino, &oito_brancos, 8);
   char *ponto = destino + brancos_antes + digitos, *q = ponto;
   do *--q = (char)('0' + v % 10);
   while ((v /= 10) > 0);
