@@ -22,11 +22,12 @@ const char *const mensagens[12] = {
     "Invalida, erro: %i-caracter depois <-> nao é fator ou (",
 };
 
-// The kinds of byte the rules tell apart. Letters of either case are factors,
-// so a neighbour is classed without folding it. FIM is the sentence's NUL
-// (the character judged is then the last); FORA stands for the place after a
-// character judged at the NUL itself, where nothing stands. ABRE and FECHA
-// come last so that one comparison tells them from the rest.
+// The kinds of byte the rules tell apart. The letters of `fatores`, A to Z, are
+// factors in either case, so a neighbour is classed without folding it. FIM is
+// the sentence's NUL (the character judged is then the last); FORA stands for
+// the place after a character judged at the NUL itself, where nothing stands.
+// ABRE and FECHA come last among the classes of a byte, so that one comparison
+// tells them from the rest.
 enum Classe : unsigned char {
   FIM,
   FATOR,
@@ -165,8 +166,8 @@ const char *mensagemerro(int codigo) {
 
 int8_t validaexp(char tx_expressao, int16_t i, char *sentenca) {
   // The whole buffer is folded once per sentence: on its first character, or
-  // when the buffer is not the one folded last. The characters julga reads
-  // are folded as they are read, so the verdict never rests on that.
+  // when the buffer is not the one folded last. julga classes a letter alike
+  // in either case, so the verdict never rests on that.
   static const char *dobrada = nullptr;
   if (i == 0 || sentenca != dobrada) {
     dobrada = sentenca;
