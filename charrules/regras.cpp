@@ -139,16 +139,12 @@ inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
   unsigned prox = sentenca[i] != 0 ? classe(sentenca[i + 1]) : (unsigned)FORA;
   int8_t r = regras.de[i == 0][c][prox];
   if (r < TOTAIS) return r;
-  switch (r) {
-    case TOTAIS: return paraberto != parfechado ? 3 : 1;
-    case TOTAIS_OU_11: return paraberto != parfechado ? 3 : 11;
-    case DOIS_ADIANTE: return so(classe(sentenca[i + 2])) & FATOR_OU_ABRE ? 1 : 10;
-    default: {
-      unsigned dois = classe(sentenca[i + 2]);
-      if (dois == FIM) return 11;
-      return so(classe(sentenca[i + 3])) & FATOR_OU_ABRE ? 1 : 11;
-    }
-  }
+  // The totals first: the last character of every sentence comes here.
+  if (r == TOTAIS) return paraberto != parfechado ? 3 : 1;
+  if (r == TOTAIS_OU_11) return paraberto != parfechado ? 3 : 11;
+  if (r == DOIS_ADIANTE) return so(classe(sentenca[i + 2])) & FATOR_OU_ABRE ? 1 : 10;
+  if (classe(sentenca[i + 2]) == FIM) return 11;  // TRES_ADIANTE
+  return so(classe(sentenca[i + 3])) & FATOR_OU_ABRE ? 1 : 11;
 }
 
 // The whole sentence to upper case in place, then julga: once per sentence,
