@@ -60,18 +60,6 @@ constexpr unsigned char classe_do_byte(int b) {
   return OUTRO;
 }
 
-struct Classes {
-  unsigned char de[256];
-};
-constexpr Classes faz_classes() {
-  Classes t{};
-  for (int b = 0; b < 256; b++) t.de[b] = classe_do_byte(b);
-  return t;
-}
-constexpr Classes classes = faz_classes();
-
-inline unsigned classe(char c) { return classes.de[(unsigned char)c]; }
-
 constexpr unsigned so(unsigned c) { return 1u << c; }
 constexpr unsigned NAO_COMECA = so(FECHA) | so(OU) | so(MENOR) | so(MENOS) | so(MAIOR) | so(E),
                    NAO_TERMINA = so(ABRE) | so(OU) | so(MENOS) | so(MAIOR) | so(E),
@@ -110,18 +98,23 @@ constexpr signed char regra(bool primeiro, unsigned c, unsigned prox) {
   return 1;
 }
 
-// The entries of regra for a character that is not the first, and for the first.
-struct Regras {
-  signed char de[2][CLASSES][CLASSES];
+// The class of each byte value, and the entries of regra for a character that
+// is not the first and for the first; one object, so that one base reaches both.
+struct Tabelas {
+  unsigned char classe[256];
+  signed char regra[2][CLASSES][CLASSES];
 };
-constexpr Regras faz_regras() {
-  Regras r{};
+constexpr Tabelas faz_tabelas() {
+  Tabelas t{};
+  for (int b = 0; b < 256; b++) t.classe[b] = classe_do_byte(b);
   for (int primeiro = 0; primeiro < 2; primeiro++)
     for (unsigned c = 0; c < CLASSES; c++)
-      for (unsigned p = 0; p < CLASSES; p++) r.de[primeiro][c][p] = regra(primeiro, c, p);
-  return r;
+      for (unsigned p = 0; p < CLASSES; p++) t.regra[primeiro][c][p] = regra(primeiro, c, p);
+  return t;
 }
-constexpr Regras regras = faz_regras();
+constexpr Tabelas tabelas = faz_tabelas();
+
+inline unsigned classe(char c) { return tabelas.classe[(unsigned char)c]; }
 
 // The counts, then the rules, for the character `tx_expressao` at index `i`
 // of `sentenca` (see validaexp): one lookup by the classes of the character
@@ -137,7 +130,7 @@ inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
   // The next character is read only when this place holds one, and the ones
   // after it only while none before them is the NUL.
   unsigned prox = sentenca[i] != 0 ? classe(sentenca[i + 1]) : (unsigned)FORA;
-  int8_t r = regras.de[i == 0][c][prox];
+  int8_t r = tabelas.regra[i == 0][c][prox];
   if (r < TOTAIS) return r;
   // The totals first: the last character of every sentence comes here.
   if (r == TOTAIS) return paraberto != parfechado ? 3 : 1;
