@@ -177,6 +177,10 @@ TEST(RegrasDeCaracter, DobraASentencaParaMaiusculas) {
   paraberto = parfechado = 0;
   validaexp(buf[0], 0, buf);
   EXPECT_STREQ(buf, "A&B") << "the whole buffer is folded by the first call";
+
+  char outro[60] = "b|c";
+  EXPECT_EQ(validaexp(outro[1], 1, outro), ACEITA);
+  EXPECT_STREQ(outro, "B|C") << "a buffer other than the one folded before is folded";
 }
 
 TEST(RegrasDeCaracter, ContaOsParenteses) {
