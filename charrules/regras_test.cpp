@@ -252,28 +252,31 @@ void cada_sentenca(const char *alfabeto, int comprimento, F f) {
   }
 }
 
+// `sentenca` examined as the dialog does, with letters and parentheses of an
+// earlier sentence behind the NUL, and by the plain form: the same code at the
+// same index, the same counts, the same folded buffer.
+void como_a_referencia(const char *sentenca) {
+  char rapido[60], simples[60];
+  copia_com_resto(rapido, sentenca);
+  copia_com_resto(simples, sentenca);
+  int16_t abre, fecha;
+  Veredito esperado = examina_pela_referencia(simples, &abre, &fecha);
+  Veredito v = examina(rapido);
+  ASSERT_EQ(v.codigo, esperado.codigo) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(v.indice, esperado.indice) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(paraberto, abre) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(parfechado, fecha) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(memcmp(rapido, simples, 60), 0) << "sentenca \"" << sentenca << "\"";
+}
+
 // One of each kind of character the rules tell apart, a letter in both cases
 // and a byte of 128 or more among them.
 const char alfabeto_das_regras[] = "Ab()'&|-<>1\xe9";
 
 TEST(RegrasDeCaracter, ComoAsRegrasPassoAPasso) {
-  // As the dialog calls them, over every short sentence of the rules' alphabet,
-  // with letters and parentheses of an earlier sentence behind the NUL: the
-  // same code at the same index, the same counts, the same folded buffer.
+  // As the dialog calls them, over every short sentence of the rules' alphabet.
   preenchefatores();
-  cada_sentenca(alfabeto_das_regras, 6, [](const char *sentenca) {
-    char rapido[60], simples[60];
-    copia_com_resto(rapido, sentenca);
-    copia_com_resto(simples, sentenca);
-    int16_t abre, fecha;
-    Veredito esperado = examina_pela_referencia(simples, &abre, &fecha);
-    Veredito v = examina(rapido);
-    ASSERT_EQ(v.codigo, esperado.codigo) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(v.indice, esperado.indice) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(paraberto, abre) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(parfechado, fecha) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(memcmp(rapido, simples, 60), 0) << "sentenca \"" << sentenca << "\"";
-  });
+  cada_sentenca(alfabeto_das_regras, 6, como_a_referencia);
 }
 
 TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
@@ -281,18 +284,6 @@ TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
   // characters whose other characters come from the rules' alphabet, and in
   // the fourth place, the one a "<" looks at.
   preenchefatores();
-  auto confere = [](const char *sentenca) {
-    char rapido[60] = {}, simples[60] = {};
-    strcpy(rapido, sentenca);
-    strcpy(simples, sentenca);
-    int16_t abre, fecha;
-    Veredito esperado = examina_pela_referencia(simples, &abre, &fecha);
-    Veredito v = examina(rapido);
-    ASSERT_EQ(v.codigo, esperado.codigo) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(v.indice, esperado.indice) << "sentenca \"" << sentenca << "\"";
-    ASSERT_EQ(parfechado - paraberto, fecha - abre) << "sentenca \"" << sentenca << "\"";
-    ASSERT_STREQ(rapido, simples);
-  };
   for (int b = 1; b < 256; b++) {
     cada_sentenca(alfabeto_das_regras, 2, [&](const char *resto) {
       int n = (int)strlen(resto);
@@ -301,14 +292,14 @@ TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
         memcpy(s, resto, lugar);
         s[lugar] = (char)b;
         memcpy(s + lugar + 1, resto + lugar, n - lugar);
-        confere(s);
+        como_a_referencia(s);
       }
     });
     for (const char *inicio : {"A<-", "(<-", "a<<", "A<)"}) {
       char s[8] = {};
       strcpy(s, inicio);
       s[3] = (char)b;
-      confere(s);
+      como_a_referencia(s);
     }
   }
 }
