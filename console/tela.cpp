@@ -564,6 +564,17 @@ void tela_transcreve_e_limpa() {
 }
 
 int tela_move(int coluna, int linha) {
+  // To the start of a row below (or of the cursor's row from its start): the
+  // same as line ends, which move the cursor and put nothing.
+  if (coluna == 1 && linha <= altura && pelo_diario() &&
+      (linha - 1 > diario.linhas || (linha - 1 == diario.linhas && diario.coluna == 0))) {
+    while (diario.linhas < linha - 1 && diario_nova_linha(altura, &roladas)) {
+    }
+    if (diario.linhas == linha - 1) {
+      pelo_diario_feito();
+      return 1;
+    }
+  }
   tela_assenta();
   if (coluna < 1 || coluna > largura || linha < 1 || linha > altura) {
     if (repetindo) escondido = 1;

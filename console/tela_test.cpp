@@ -876,6 +876,12 @@ std::vector<CasoAscii> casos_diario() {
       {"TextoLongo", 25, 80, {"abc\n", tabela_de(8), "\nfim"}},
       {"LarguraUm", 4, 1, {"abcdef\n\ngh", "=ij", "^", "#\xc3\xa9"}},
       {"AlturaUm", 1, 10, {"abc\ndef", "\n", "=ghijklmnopq", "^", "r"}},
+      {"MovimentosAoComecoDeLinhasAbaixo",
+       12,
+       40,
+       {"@1,1", "Legenda  ", "@1,1", "@1,3", "  a  ", "@1,4", "@1,4", "b", "@1,10", "Digite:\n",
+        "=abc", "^", "@1,12", "Sentenca  ", "@1,11", "x"}},
+      {"MovimentoSemTexto", 5, 20, {"@1,3", "@1,5"}},
       {"DepoisDeMoverVoltaAoDiario", 5, 20, {"abc", "@3,3", "x", "\n", "yy"}},
       {"LarguraEstreitaDepoisDeCheia", 3, 5, {"abcde", "^", "=fghij", "=k", "^", "^", "^"}},
   };
