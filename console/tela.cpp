@@ -591,7 +591,7 @@ void tela_texto_simples(const char *texto, int n) {
   if (n <= 0 || escondido) return;
   if (pelo_diario()) {
     if (ascii_imprimivel((const unsigned char *)texto, n) == n &&
-        diario_texto(texto, n, largura, altura, &roladas) == n) {
+        diario_simples(texto, n, largura, altura, &roladas)) {
       pelo_diario_feito();
       escrita = 1;
       return;

@@ -1,5 +1,6 @@
 #include "console/tela_diario.h"
 
+#include <stdint.h>
 #include <string.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -70,30 +71,79 @@ inline int bits_16(unsigned v) {
   return (int)((v + (v >> 8)) & 0x1F);
 }
 
-// diario_varre sixteen bytes a step; a step that may reach the row's end
-// byte by byte.
+// The classes of the bytes of `v`: printable ASCII, line end, blank, a bit each.
+struct Classes {
+  unsigned imprimiveis, fins, brancos;
+};
+
+inline Classes classes_de(__m128i v) {
+  const __m128i antes_do_branco = _mm_set1_epi8(0x1F), apaga = _mm_set1_epi8(0x7F);
+  // Signed bytes above 0x1F are 0x20 to 0x7F; 0x80 and above are negative.
+  return {(unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, antes_do_branco)) &
+              ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, apaga)),
+          (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+          (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))};
+}
+
+// The classes of the first r bytes at p (0 < r < 16), read within them: two
+// loads of 8, 4 or the bytes themselves, the second ending at the last byte,
+// put together (the bits from r on are any).
+inline Classes classes_curtas(const unsigned char *p, int r) {
+  __m128i a, b;
+  int largura, desloca;
+  if (r >= 8) {
+    a = _mm_loadl_epi64((const __m128i *)p);
+    b = _mm_loadl_epi64((const __m128i *)(p + r - 8));
+    largura = 8;
+    desloca = r - 8;
+  } else if (r >= 4) {
+    uint32_t x, y;
+    memcpy(&x, p, 4);
+    memcpy(&y, p + r - 4, 4);
+    a = _mm_cvtsi32_si128((int)x);
+    b = _mm_cvtsi32_si128((int)y);
+    largura = 4;
+    desloca = r - 4;
+  } else {
+    // One to three bytes: the first, the middle and the last cover them.
+    uint32_t x = p[0] | (uint32_t)p[r >> 1] << (8 * (r >> 1)) | (uint32_t)p[r - 1] << (8 * (r - 1));
+    a = b = _mm_cvtsi32_si128((int)x);
+    largura = r;
+    desloca = 0;
+  }
+  const unsigned baixos = (1u << largura) - 1;
+  Classes ca = classes_de(a), cb = classes_de(b);
+  return {(ca.imprimiveis & baixos) | (cb.imprimiveis & baixos) << desloca,
+          (ca.fins & baixos) | (cb.fins & baixos) << desloca,
+          (ca.brancos & baixos) | (cb.brancos & baixos) << desloca};
+}
+
+// diario_varre sixteen bytes a step, the last ones read within the text; a
+// step that may reach the row's end byte by byte.
 inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, int *coluna,
                       int *linhas, int *marcas, int cabem, int *nmarcas) {
-  const __m128i fim_de_linha = _mm_set1_epi8('\n'), antes_do_branco = _mm_set1_epi8(0x1F),
-                apaga = _mm_set1_epi8(0x7F), branco_16 = _mm_set1_epi8(' ');
   int x = *coluna, fins = 0;
   unsigned antes = branco != 0;  // the byte before the step is a blank
   *nmarcas = 0;
   for (int q = 0;; q += 16) {
-    __m128i v = _mm_loadu_si128((const __m128i *)(p + q));
-    unsigned imprimiveis = (unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, antes_do_branco)) &
-                           ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, apaga));
-    unsigned nl = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, fim_de_linha));
-    unsigned brancos = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, branco_16));
+    int resto = n - q;
+    if (resto <= 0) {
+      *coluna = x;
+      *linhas = fins;
+      return n;
+    }
+    Classes c = resto >= 16 ? classes_de(_mm_loadu_si128((const __m128i *)(p + q)))
+                            : classes_curtas(p + q, resto);
+    unsigned nl = c.fins;
     // The bytes of this step taken: up to the first of another kind or the end.
-    unsigned outros = ~(imprimiveis | nl) | (n - q >= 16 ? 0x10000u : 1u << (n - q));
+    unsigned outros = ~(c.imprimiveis | nl) | (resto >= 16 ? 0x10000u : 1u << resto);
     int ate = __builtin_ctz(outros);
     if (x + 16 > largura) {
       passo_bytes(p, q, q + ate, largura, antes, &x, &fins, marcas, cabem, nmarcas);
     } else if ((nl &= (1u << ate) - 1) != 0) {
       // No row fills up in this step: its line ends, and a blank just before
       // one (its byte in the step, or the one before).
-      for (unsigned r = nl & (brancos << 1 | antes); r; r &= r - 1)
+      for (unsigned r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
         marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctz(r)) + MARCA_BRANCO);
       fins += bits_16(nl);
       x = ate - (31 - __builtin_clz(nl)) - 1;
@@ -105,7 +155,7 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
       *linhas = fins;
       return q + ate;
     }
-    antes = brancos >> 15;
+    antes = c.brancos >> 15;
   }
 }
 
@@ -121,7 +171,7 @@ int diario_varre(const unsigned char *p, int n, int largura, int branco, int *co
                  int *marcas, int cabem, int *nmarcas) {
   return diario_varre_bytes(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
 }
-#define VARRE diario_varre_bytes
+#define VARRE varre_sse2
 #endif
 
 namespace {
@@ -258,13 +308,15 @@ void rola_diario(int altura, long *roladas) {
 int diario_texto(const char *texto, int n, int largura, int altura, long *roladas) {
   if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return -1;
   if (diario.marcas_ate == DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
-  unsigned char *p = (unsigned char *)diario.texto + diario.fim;
-  memcpy(p, texto, n);
+  // The text is looked over where it is and then copied (read back from the
+  // copy just made, it would wait for the copy's stores).
   int coluna = diario.coluna, linhas, marcas;
-  int branco = coluna > 0 && p[-1] == ' ';
+  int branco = coluna > 0 && diario.texto[diario.fim - 1] == ' ';
   int *novas = diario.marcas + diario.marcas_ate, cabem = DIARIO_MARCAS - diario.marcas_ate;
-  int k = VARRE(p, n, largura, branco, &coluna, &linhas, novas, cabem, &marcas);
+  int k = VARRE((const unsigned char *)texto, n, largura, branco, &coluna, &linhas, novas, cabem,
+                &marcas);
   if (marcas > cabem) return -1;
+  memcpy(diario.texto + diario.fim, texto, k);
   for (int j = 0; j < marcas; j++) novas[j] += 2 * diario.fim;
   diario.marcas_ate += marcas;
   diario.fim += k;
@@ -272,6 +324,16 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
   diario.linhas += linhas;
   if (diario.linhas >= altura) rola_diario(altura, roladas);
   return k;
+}
+
+int diario_simples(const char *texto, int n, int largura, int altura, long *roladas) {
+  // Within the cursor's row no row is added and no mark made.
+  if (diario.coluna + n > largura) return diario_texto(texto, n, largura, altura, roladas) == n;
+  if (!cabe(n)) return 0;
+  memcpy(diario.texto + diario.fim, texto, n);
+  diario.fim += n;
+  diario.coluna += n;
+  return 1;
 }
 
 int diario_nova_linha(int altura, long *roladas) {

@@ -29,7 +29,7 @@ struct Diario {
   int coluna;                 // cells on the cursor's row before it
   int marcas[DIARIO_MARCAS];  // marcas[de..ate), in order of offset
   int marcas_de, marcas_ate;
-  char texto[DIARIO_BYTES + 16];  // 16 bytes more: scanned sixteen at a time
+  char texto[DIARIO_BYTES];
 };
 
 extern Diario diario;
@@ -53,6 +53,9 @@ void diario_comeca();
 // bytes taken, or -1 (the diary as it was) when the text is too long or the
 // diary has no room.
 int diario_texto(const char *texto, int n, int largura, int altura, long *roladas);
+// Printable ASCII texto[0..n) onto the diary, as diario_texto: 1, or 0 (the
+// diary as it was) when it does not take it.
+int diario_simples(const char *texto, int n, int largura, int altura, long *roladas);
 // A line end onto the diary, as diario_texto: 1, or 0 when it has no room.
 int diario_nova_linha(int altura, long *roladas);
 // One character of `n` bytes and `celulas` cells onto the diary, as
@@ -69,8 +72,8 @@ int diario_transcreve();
 // up to the first byte of another kind. Returns how many bytes that is. Then
 // *coluna holds the cells on the last row, *linhas the rows it added (line
 // ends and wraps); its marks (offsets from p) go to marcas[0..], *nmarcas of
-// them (up to `cabem`; one more than `cabem` when more follow). p[n..n+16)
-// are readable.
+// them (up to `cabem`; one more than `cabem` when more follow). Reads only
+// p[0..n).
 int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
                  int *marcas, int cabem, int *nmarcas);
 // diario_varre byte by byte: what the fast way must give.

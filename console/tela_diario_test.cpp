@@ -47,9 +47,8 @@ struct Varrido {
 };
 
 Varrido varre(int rapido, const std::string &t, int largura, int coluna, int branco, int cabem) {
-  // The text with room for the sixteen bytes read past its end.
+  // The text alone on the heap: a read past it is caught by the sanitizer.
   std::vector<unsigned char> p(t.begin(), t.end());
-  p.resize(t.size() + 16, '\n');
   int marcas[DIARIO_MARCAS];
   Varrido v;
   v.coluna = coluna;
