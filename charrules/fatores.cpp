@@ -40,11 +40,14 @@ int8_t exibefatores(char *sentenca) {
     return 0;
   }
   // The heading's two rows, then each factor in list order (as "%c" would
-  // print them one by one).
-  escreve_literal(
+  // print them one by one), in one text.
+  const char cabecalho[] =
       "\n\n Fatores \n"
-      "------- \n\n");
-  escreve_pronto(vetfatores, indicefator);
+      "------- \n\n";
+  char texto[sizeof cabecalho - 1 + SENTENCA_BYTES];
+  memcpy(texto, cabecalho, sizeof cabecalho - 1);
+  memcpy(texto + sizeof cabecalho - 1, vetfatores, indicefator);
+  escreve_pronto(texto, (int)sizeof cabecalho - 1 + indicefator);
   return 1;
 }
 

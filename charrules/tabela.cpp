@@ -84,21 +84,53 @@ int linhas_curtas(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], char *blo
   return n;
 }
 
-// The rows of a table of up to TABELA_FATORES factors with no column after
-// the cells, printed as one text: each a line break and the grid row's first
-// w cells turned round at its end and its last w turned round at its start
-// (w = 8, or 4 below eight factors), the two meeting in the cells between;
-// below four factors, each cell on its own.
-void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
+// The titles of the two editions, each before the header.
+const char TITULO_PALAVRA[] = "\n\nTabela da Verdade\n";
+const char TITULO_LINHA[] = "\n\nTabela da Verdade               \n";
+const int TITULO_BYTES = (int)sizeof TITULO_LINHA - 1;  // the longer
+
+// The title of the running program, then the header: each factor of
+// `vetfatores` (`itens` of them) in list order, as "%c" prints them one by
+// one; put at `destino` (TITULO_BYTES + itens). Returns the bytes put.
+int poe_titulo(char *destino, int itens) {
+  int n;
+  if (programa_atual == PROGRAMA_PALAVRA) {
+    n = (int)sizeof TITULO_PALAVRA - 1;
+    memcpy(destino, TITULO_PALAVRA, sizeof TITULO_PALAVRA - 1);
+  } else {
+    n = (int)sizeof TITULO_LINHA - 1;
+    memcpy(destino, TITULO_LINHA, sizeof TITULO_LINHA - 1);
+  }
+  memcpy(destino + n, vetfatores, itens);
+  return n + itens;
+}
+
+// The title and the header (poe_titulo) printed as one text.
+void imprime_titulo(int itens) {
+  char titulo[TITULO_BYTES + SENTENCA_BYTES];
+  escreve_pronto(titulo, poe_titulo(titulo, itens));
+}
+
+// The title and the header, then the rows of a table of up to TABELA_FATORES
+// factors with no column after the cells, printed as one text (the title
+// apart from a long table's rows): each row a line break and the grid row's
+// first w cells turned round at its end and its last w turned round at its
+// start (w = 8, or 4 below eight factors), the two meeting in the cells
+// between; below four factors, each cell on its own.
+void imprime_tabela_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
                             int itens) {
-  char bloco[TABELA_LINHAS * (TABELA_FATORES + 1)];
+  char bloco[TITULO_BYTES + TABELA_FATORES + TABELA_LINHAS * (TABELA_FATORES + 1)];
   int n = 0;
+  if (itens < 4)
+    n = poe_titulo(bloco, itens);
+  else
+    imprime_titulo(itens);
   if (itens < 4) {
     switch (itens) {
-      case 0: n = linhas_curtas<0>(vetpossib, bloco); break;
-      case 1: n = linhas_curtas<1>(vetpossib, bloco); break;
-      case 2: n = linhas_curtas<2>(vetpossib, bloco); break;
-      default: n = linhas_curtas<3>(vetpossib, bloco); break;
+      case 0: n += linhas_curtas<0>(vetpossib, bloco + n); break;
+      case 1: n += linhas_curtas<1>(vetpossib, bloco + n); break;
+      case 2: n += linhas_curtas<2>(vetpossib, bloco + n); break;
+      default: n += linhas_curtas<3>(vetpossib, bloco + n); break;
     }
   } else if (itens >= 8) {
     for (int r = 0; r < limite; r++, n += itens + 1) {
@@ -116,90 +148,94 @@ void imprime_linhas_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS],
   escreve_pronto(bloco, n);
 }
 
-// The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
-// sentence's own column, the subformulas, the verdict), or the notice when the
-// sentence has no reading.
-void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
-  int16_t itens = (int16_t)strlen(vetfatores);
-  if (programa_atual == PROGRAMA_PALAVRA)
-    escreve_literal("\n\nTabela da Verdade\n");
-  else
-    escreve_literal("\n\nTabela da Verdade               \n");
-  escreve_pronto(vetfatores, itens);  // each factor with "%c", in list order
-
-  if (itens > TABELA_FATORES) {
-    escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
-    return;
-  }
-
-  Leitura leitura;
-  int lida = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
-  int resultado = lida && (opcoes->resultado || opcoes->subformulas);
-  int subformulas = lida && opcoes->subformulas;
+// After the title and the header, for a sentence that reads as a formula
+// (`leitura`): what `opcoes` asks for (the sentence's own column, the
+// subformulas, the verdict) and the rows with it.
+void imprime_linhas_lidas(const char *sentenca, const Opcoes *opcoes, const Leitura *leitura,
+                          const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
+                          int itens) {
+  int resultado = opcoes->resultado || opcoes->subformulas;
+  int subformulas = opcoes->subformulas;
   if (resultado) escreve(" %s", sentenca);
   // -s: a marker row with a caret under the main connective, then the values
   // under every connective.
   Subformulas subs;
   if (subformulas) {
-    monta_subformulas(&leitura, sentenca, &subs);
-    escreve("\n%*s^", itens + 1 + lugar_principal(&leitura), "");
+    monta_subformulas(leitura, sentenca, &subs);
+    escreve("\n%*s^", itens + 1 + lugar_principal(leitura), "");
   }
   int32_t verdadeiras = 0;
+  // The rows are printed in blocks: each row a line break and its cells. The
+  // fewer the blocks, the more of a long table's rows go by the screen in one
+  // copy.
+  const int BLOCO_BYTES = (int)TABELA_LINHAS * (TABELA_FATORES + 3) + 1;
+  char bloco[BLOCO_BYTES + SENTENCA_BYTES];
+  int n = 0;
+  for (int r = 0; r < limite; r++) {
+    bloco[n++] = '\n';
+    // The cells from the last grid column to the first: the letter of each
+    // factor in list order.
+    const char *celulas = vetpossib[r];
+    char *valores = bloco + n;
+    int x = itens - 1;
+    for (; x >= 7; x -= 8) {  // eight cells at a time
+      poe_oito_ao_contrario(bloco + n, celulas + x - 7);
+      n += 8;
+    }
+    if (itens >= 8 && x >= 0) {
+      // The last x + 1 cells as the tail of a word turned round from cells
+      // 7 to 0: its first bytes land on cells already put there, the same.
+      poe_oito_ao_contrario(bloco + n + x + 1 - 8, celulas);
+      n += x + 1;
+    } else {
+      for (; x >= 0; x--) bloco[n++] = celulas[x];
+    }
+    char lido = avalia_formula(leitura, valores);
+    verdadeiras += lido == 'V';
+    if (subformulas) {
+      bloco[n++] = ' ';
+      n += linha_subformulas(leitura, &subs, valores, bloco + n);
+    } else if (resultado) {
+      bloco[n++] = ' ';
+      bloco[n++] = lido;
+    }
+    // A row of -s takes up to SENTENCA_BYTES more than the others.
+    if (n > BLOCO_BYTES - (TABELA_FATORES + 4) || r == limite - 1) {
+      escreve_pronto(bloco, n);
+      n = 0;
+    }
+  }
+  if (opcoes->classifica) {
+    char linha[VEREDITO_BYTES];
+    linha_veredito(verdadeiras, limite, linha);
+    escreve("\n%s", linha);
+  }
+}
+
+// The table of exibetabela; with `sentenca`, also what `opcoes` asks for (the
+// sentence's own column, the subformulas, the verdict), or the notice when the
+// sentence has no reading.
+void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
+  int16_t itens = (int16_t)strlen(vetfatores);
+  if (itens > TABELA_FATORES) {
+    imprime_titulo(itens);
+    escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
+    return;
+  }
 
   char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
   int16_t limite = montatabela(vetpossib, itens);
-  // The rows are printed in blocks, a whole table of plain rows in one: each
-  // row a line break and its cells. The fewer the blocks, the more of a long
-  // table's rows go by the screen in one copy.
-  const int BLOCO_BYTES = (int)TABELA_LINHAS * (TABELA_FATORES + 3) + 1;
+  Leitura leitura;
+  int lida = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
   if (!lida) {
-    imprime_linhas_simples(vetpossib, limite, itens);
+    imprime_tabela_simples(vetpossib, limite, itens);
   } else {
-    char bloco[BLOCO_BYTES + SENTENCA_BYTES];
-    int n = 0;
-    for (int r = 0; r < limite; r++) {
-      bloco[n++] = '\n';
-      // The cells from the last grid column to the first: the letter of each
-      // factor in list order.
-      const char *celulas = vetpossib[r];
-      char *valores = bloco + n;
-      int x = itens - 1;
-      for (; x >= 7; x -= 8) {  // eight cells at a time
-        poe_oito_ao_contrario(bloco + n, celulas + x - 7);
-        n += 8;
-      }
-      if (itens >= 8 && x >= 0) {
-        // The last x + 1 cells as the tail of a word turned round from cells
-        // 7 to 0: its first bytes land on cells already put there, the same.
-        poe_oito_ao_contrario(bloco + n + x + 1 - 8, celulas);
-        n += x + 1;
-      } else {
-        for (; x >= 0; x--) bloco[n++] = celulas[x];
-      }
-      char lido = avalia_formula(&leitura, valores);
-      verdadeiras += lido == 'V';
-      if (subformulas) {
-        bloco[n++] = ' ';
-        n += linha_subformulas(&leitura, &subs, valores, bloco + n);
-      } else if (resultado) {
-        bloco[n++] = ' ';
-        bloco[n++] = lido;
-      }
-      // A row of -s takes up to SENTENCA_BYTES more than the others.
-      if (n > BLOCO_BYTES - (TABELA_FATORES + 4) || r == limite - 1) {
-        escreve_pronto(bloco, n);
-        n = 0;
-      }
-    }
+    imprime_titulo(itens);
+    imprime_linhas_lidas(sentenca, opcoes, &leitura, vetpossib, limite, itens);
   }
   if (sentenca != nullptr && !lida) {
     escreve("\n%s", TEXTO_SEM_RESULTADO);
     if (opcoes->posicao) mostra_lugar(sentenca, (int)strlen(sentenca), leitura.falha);
-  }
-  if (lida && opcoes->classifica) {
-    char linha[VEREDITO_BYTES];
-    linha_veredito(verdadeiras, limite, linha);
-    escreve("\n%s", linha);
   }
 }
 
