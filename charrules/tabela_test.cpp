@@ -184,6 +184,6 @@ TEST_P(TodasAsLinhas, CadaCombinacaoNaSuaLinha) {
     ASSERT_EQ(todas[cabecalho + 1 + r], combinacao(r, n)) << "row " << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, TodasAsLinhas, testing::Values(5, 7, 8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(Tabela, TodasAsLinhas, testing::Values(5, 6, 7, 8, 9, 10));
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST_F(Escreve, ConversoesComoAsDoPrintf) {
   std::vector<double> contagens = {0, 3, 0.5, 2.5, -4, 1e15, 1e20, 1e308, -1e308};
   for (int n = 0; n <= 26; n++) contagens.push_back((double)(1 << n));
   for (double v : contagens)
-    for (const char *formato : {"%lf", "%2.0lf", "n %lf.", "possibilidades \xc3\xa9 %2.0lf", "%.0f",
-                                "%.7f", "%.9lf", "%.16f", "%3.17f", "%.99f"}) {
+    for (const char *formato :
+         {"%lf", "%2.0lf", "n %lf.", "possibilidades \xc3\xa9 %2.0lf", "%.0f", "%.7f", "%.9lf",
+          "%.16f", "%3.17f", "%.99f", "%9.0f", "%10.0f", "%20.2f", "%60.0f"}) {
       SCOPED_TRACE(std::string(formato) + " of " + std::to_string(v));
       limpa_tela();
       escreve(formato, v);
