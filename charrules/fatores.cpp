@@ -44,18 +44,48 @@ int8_t exibefatores(char *sentenca) {
   const char cabecalho[] =
       "\n\n Fatores \n"
       "------- \n\n";
-  char texto[sizeof cabecalho - 1 + SENTENCA_BYTES];
-  memcpy(texto, cabecalho, sizeof cabecalho - 1);
-  memcpy(texto + sizeof cabecalho - 1, vetfatores, indicefator);
+  char texto[sizeof cabecalho + SENTENCA_BYTES];
+  // The factors go over the heading's NUL, the list's NUL with them.
+  memcpy(texto, cabecalho, sizeof cabecalho);
+  memcpy(texto + sizeof cabecalho - 1, vetfatores, indicefator + 1);
   escreve_pronto(texto, (int)sizeof cabecalho - 1 + indicefator);
   return 1;
 }
 
+namespace {
+
+// The count line of each program.
+#define CONTAGEM_PALAVRA "\n \n Numero de possibilidades %lf"
+#define CONTAGEM_LINHA "\n \n Numero de possibilidades sao %2.0lf"
+
+// The count line of each number of factors a list holds (0 to 26), in the
+// format of each program, made by the formatter the first time it is shown:
+// the same line every time. The longest, of 26 factors, has 44 bytes.
+const int LINHA_CONTAGEM_BYTES = 64;
+char linhas_contagem[2][27][LINHA_CONTAGEM_BYTES];
+int tamanhos_contagem[2][27];  // 0: not made yet
+
+}  // namespace
+
 int8_t exibepossibilidades() {
-  double possibilidades = potencia_de_dois((int)strlen(vetfatores));
-  if (programa_atual == PROGRAMA_PALAVRA)
-    escreve("\n \n Numero de possibilidades %lf", possibilidades);
-  else
-    escreve("\n \n Numero de possibilidades sao %2.0lf", possibilidades);
+  int n = (int)strlen(vetfatores);
+  double possibilidades = potencia_de_dois(n);
+  int palavra = programa_atual == PROGRAMA_PALAVRA;
+  if (n > 26) {  // not from exibefatores: the line as the formatter prints it
+    if (palavra)
+      escreve(CONTAGEM_PALAVRA, possibilidades);
+    else
+      escreve(CONTAGEM_LINHA, possibilidades);
+    return 1;
+  }
+  char *linha = linhas_contagem[palavra][n];
+  int &tamanho = tamanhos_contagem[palavra][n];
+  if (tamanho == 0) {
+    if (palavra)
+      tamanho = formata_texto(linha, LINHA_CONTAGEM_BYTES, CONTAGEM_PALAVRA, possibilidades);
+    else
+      tamanho = formata_texto(linha, LINHA_CONTAGEM_BYTES, CONTAGEM_LINHA, possibilidades);
+  }
+  escreve_pronto(linha, tamanho);
   return 1;
 }

@@ -3,6 +3,7 @@
 #include "charrules/fatores.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -103,5 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
       return std::to_string(strlen(std::get<0>(i.param).lista)) + "Fatores_" +
              std::get<1>(i.param).nome;
     });
+
+// Every count a list gives, in both programs in turn, shown again and again:
+// each time the line the formatter makes of 2 to the power n (the line is
+// made once and kept).
+TEST_F(TelaModeloTeste, ContagemRepetidaAMesmaLinhaCadaVez) {
+  const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVXYWZ";
+  for (int vez = 0; vez < 3; vez++)
+    for (int n = 0; n <= 26; n++)
+      for (const Programa &e : {kPalavra, kLinha}) {
+        SCOPED_TRACE(std::string(e.nome) + ", " + std::to_string(n) + " factors, time " +
+                     std::to_string(vez));
+        programa_atual = e.programa;
+        memset(vetfatores, 0, sizeof vetfatores);
+        memcpy(vetfatores, letras, n);
+        char esperada[64];
+        snprintf(
+            esperada, sizeof esperada,
+            e.linhas() ? " Numero de possibilidades sao %2.0lf" : " Numero de possibilidades %lf",
+            (double)(1 << n));
+        limpa_tela();
+        EXPECT_EQ(exibepossibilidades(), 1);
+        EXPECT_EQ(linha(2), esperada);
+        EXPECT_EQ(tela_linha(), 2);
+        EXPECT_EQ(tela_coluna(), (int)strlen(esperada));
+      }
+}
 
 }  // namespace

@@ -126,15 +126,29 @@ struct Junta {
   const char *fora = nullptr;  // that piece, not copied yet (n is 0 meanwhile)
   int tamanho_fora = 0;
   int copia = 0;  // every piece that fits is copied
+  // formata_texto: the texts go at `texto` (room for `cabe` bytes and a
+  // NUL), not to the screen; `total` counts them all.
+  char *texto = nullptr;
+  int cabe = 0, total = 0;
+
+  void entrega(const char *p, int k) {
+    if (!texto) {
+      saida_texto(p, k);
+      return;
+    }
+    int m = k < cabe - total ? k : cabe - total;
+    if (m > 0) memcpy(texto + total, p, m);
+    total += k;
+  }
 
   static int junta_se(int antes, unsigned char ultimo, int k, unsigned char primeiro) {
     return antes + k <= (int)sizeof bytes && saida_byte_sozinho(ultimo) &&
            saida_byte_sozinho(primeiro);
   }
   void descarrega() {
-    if (fora) saida_texto(fora, tamanho_fora);
+    if (fora) entrega(fora, tamanho_fora);
     fora = nullptr;
-    if (n > 0) saida_texto(bytes, n);
+    if (n > 0) entrega(bytes, n);
     n = 0;
   }
   void poe(const char *p, int k, int dura) {
@@ -150,7 +164,7 @@ struct Junta {
       descarrega();
     if (n == 0 && (dura || k > (int)sizeof bytes)) {
       if (k > (int)sizeof bytes) {
-        saida_texto(p, k);
+        entrega(p, k);
       } else {
         fora = p;
         tamanho_fora = k;
@@ -364,6 +378,24 @@ void escreve(const char *formato, ...) {
     formata(formato, p, args);
   }
   va_end(args);
+}
+
+int formata_texto(char *destino, int tamanho, const char *formato, ...) {
+  va_list args;
+  va_start(args, formato);
+  Junta junta;
+  junta.texto = destino;
+  junta.cabe = tamanho - 1;
+  const char *p = proxima_marca(formato);
+  if (*p)
+    formata_em(junta, formato, p, args);
+  else
+    junta.poe(formato, (int)(p - formato), 1);
+  junta.descarrega();
+  va_end(args);
+  int n = junta.total < junta.cabe ? junta.total : junta.cabe;
+  destino[n] = 0;
+  return junta.total;
 }
 
 void escreve_texto(const char *texto, int n) {

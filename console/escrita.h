@@ -28,6 +28,12 @@ int colunas_da_tela();
 // output at the latest before the next input wait.
 void escreve(const char *formato, ...) __attribute__((format(printf, 1, 2)));
 
+// The text that escreve(formato, ...) prints, put at `destino` (`tamanho`
+// bytes, at least 1) and a NUL, cut to tamanho - 1 bytes when longer; for a
+// text printed many times, made once. Returns the whole text's length.
+int formata_texto(char *destino, int tamanho, const char *formato, ...)
+    __attribute__((format(printf, 3, 4)));
+
 // The `n` bytes of `texto`, a program text with nothing to format, printed as
 // escreve("%s", texto) prints them.
 void escreve_pronto(const char *texto, int n);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -196,6 +197,64 @@ TEST_F(Escreve, ChamadasJuntasComoUmaAUma) {
     // After the gathering, each call is on the screen when it returns.
     escreve("!");
     EXPECT_EQ(tela_coluna(), uma_a_uma.coluna + 1);
+  }
+}
+
+// formata_texto gives the text that escreve prints, whole or cut to its
+// buffer, and the whole text's length.
+TEST_F(Escreve, FormataTextoComoEscreve) {
+  const std::string longa(1500, 'w');
+  struct Caso {
+    const char *formato;
+    double v;
+    int i;
+    const char *s;
+  };
+  const Caso casos[] = {
+      {"sem conversao", 0, 0, ""},
+      {"\n \n Numero de possibilidades %lf", 67108864, 0, ""},
+      {"\n \n Numero de possibilidades sao %2.0lf", 4, 0, ""},
+      {"Invalida, erro: %i-caracter depois de ( nao \xc3\xa9 fator", 0, 4, ""},
+      {"%s|%i|%.3f|%5s|%%", 0.25, -7, "ab"},
+      {"<%s>", 0, 0, longa.c_str()},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.formato);
+    limpa_tela();
+    if (strstr(c.formato, "%s"))
+      escreve(c.formato, c.s, c.i, c.v, c.s);
+    else if (strstr(c.formato, "%i"))
+      escreve(c.formato, c.i);
+    else if (strchr(c.formato, '%'))
+      escreve(c.formato, c.v);
+    else
+      escreve("%s", c.formato);
+    std::string na_tela;
+    for (int y = 0; y < TELA_LINHAS; y++) na_tela += linha(y) + "\n";
+    for (int tamanho : {1, 8, 64, 4096}) {
+      std::vector<char> texto(tamanho);
+      int n;
+      if (strstr(c.formato, "%s"))
+        n = formata_texto(texto.data(), tamanho, c.formato, c.s, c.i, c.v, c.s);
+      else if (strstr(c.formato, "%i"))
+        n = formata_texto(texto.data(), tamanho, c.formato, c.i);
+      else if (strchr(c.formato, '%'))
+        n = formata_texto(texto.data(), tamanho, c.formato, c.v);
+      else
+        n = formata_texto(texto.data(), tamanho, "%s", c.formato);
+      std::string inteiro = texto.data();
+      if (tamanho == 4096) {
+        // The whole text, put on the screen, gives the same screen.
+        EXPECT_EQ(n, (int)inteiro.size());
+        limpa_tela();
+        saida_texto(inteiro.data(), n);
+        std::string de_novo;
+        for (int y = 0; y < TELA_LINHAS; y++) de_novo += linha(y) + "\n";
+        EXPECT_EQ(de_novo, na_tela);
+        continue;
+      }
+      EXPECT_EQ((int)inteiro.size(), n < tamanho - 1 ? n : tamanho - 1) << tamanho;
+    }
   }
 }
 
