@@ -4,6 +4,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
+#include "charrules/mensagem.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
 #include "comum/documento.h"
@@ -94,7 +95,7 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
         else
           exibetabela();
       } else {
-        escreve(mensagemerro(retorno), retorno);
+        exibemensagem(retorno);
         if (opcoes->posicao) exibelugar(tx_expressao, retorno, i);
       }
     }
