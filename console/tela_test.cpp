@@ -265,6 +265,28 @@ TEST_F(Tela, DepoisDeRepostaOTextoNovoAparece) {
   EXPECT_EQ(linha(0), "a&b");
 }
 
+// A page's line wider than the screen, put straight into a blank row, goes
+// the plain way instead and leaves nothing past what the row shows: a wider
+// screen later, with text put further on that row, shows blanks before it.
+TEST_F(Tela, LinhaMaisLargaQueATelaNaoDeixaRestos) {
+  tela_guarda_registro(0);
+  tela_marca_sujas(0);
+  tela_ao_rolar(nullptr);
+  tela_dimensiona(25, 20);
+  std::string pagina = std::string(40, 'L') + "\n";
+  while (pagina.size() <= 256) pagina += std::string(19, 'c') + "\n";
+  EXPECT_EQ(tela_texto_ascii(pagina.data(), (int)pagina.size()), (int)pagina.size());
+  EXPECT_EQ(linha(0), std::string(20, 'L'));
+  EXPECT_EQ(linha(1), std::string(20, 'L'));
+  tela_dimensiona(25, 80);
+  tela_move(50, 1);
+  poe("x");
+  EXPECT_EQ(linha(0), std::string(49, ' ') + "x");
+  tela_guarda_registro(1);
+  tela_marca_sujas(1);
+  tela_ao_rolar(guarda_rolada);
+}
+
 // Text put by tela_texto_ascii goes in run by run when the screen's record is
 // kept, and straight into the rows a word at a time when it is not (a
 // transcript), through the fast paths of tela_rapida.h. Both ways must leave the same rows, cursor,
