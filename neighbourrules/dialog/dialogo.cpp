@@ -5,6 +5,7 @@
 #include "comum/textos.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
+#include "neighbourrules/dialog/contagens.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/fatores.h"
 #include "neighbourrules/leitura.h"
@@ -107,11 +108,11 @@ int verumb_dialogo(const Opcoes *opcoes) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
       // The verdict and the two counts below it, as one text.
-      escreve(
-          "Sentenca Valida  \n\n"
-          "A Quantidade de fatores distintos é: %2.0lf"
-          "\n\nO numero de possibilidades é %2.0lf",
-          c, l);
+      char contagens[CONTAGENS_BYTES];
+      if (texto_das_contagens(contagens, c, l))
+        escreve("%s", contagens);
+      else
+        escreve(FORMATO_CONTAGENS, c, l);
       int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
                    (opcoes->subformulas ? TABELA_SUBFORMULAS : 0) |
                    (opcoes->classifica ? TABELA_VEREDITO : 0);

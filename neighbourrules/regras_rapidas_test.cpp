@@ -1,0 +1,84 @@
+// The rules' scan by blocks against the scan a character at a time: the same
+// verdict, stop and index for every sentence the blocks take, from one byte to
+// the longest, across the edges of the blocks, over every byte value.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "neighbourrules/regras_rapidas.h"
+
+namespace {
+
+void compara(const std::string &s) {
+  int n = (int)s.size();
+  Exame esperado = examina_por_caracter(s.c_str(), n), obtido = examina_em_blocos(s.c_str(), n);
+  ASSERT_EQ(obtido.valida, esperado.valida) << '"' << s << '"';
+  ASSERT_EQ(obtido.parada.regra, esperado.parada.regra) << '"' << s << '"';
+  ASSERT_EQ(obtido.parada.lugar, esperado.parada.lugar) << '"' << s << '"';
+  ASSERT_EQ(obtido.indice, esperado.indice) << '"' << s << '"';
+}
+
+// Letters joined by connectives, n characters (n odd).
+std::string juntas(int n) {
+  std::string s = "a";
+  for (int k = 1; (int)s.size() < n; k++) s += std::string(1, "&|>="[k % 4]) + (char)('a' + k % 26);
+  return s;
+}
+
+// A valid sentence of n characters: letters joined by connectives in
+// parentheses, and a "!" after them when n is even ("a" and "a!" below 3).
+std::string valida_de(int n) {
+  if (n < 3) return n == 1 ? "a" : "a!";
+  std::string s = "(";
+  s += juntas(n % 2 ? n - 2 : n - 3);
+  s += n % 2 ? ")" : ")!";
+  return s;
+}
+
+TEST(RegrasEmBlocos, IgualAUmCaracterPorVez) {
+  // Every byte alone and every pair of bytes.
+  for (int a = 1; a < 256; a++) {
+    compara(std::string(1, (char)a));
+    for (int b = 1; b < 256; b++) compara(std::string{(char)a, (char)b});
+  }
+  // Every sentence of up to four characters of the bytes the rules name,
+  // their neighbours in the code table and bytes past ASCII.
+  const char alfabeto[] = "az`{()!&|>=<AZ \x7f\x80\xc3\xff";
+  const int m = (int)sizeof alfabeto - 1;
+  for (int n = 3; n <= 4; n++) {
+    int total = 1;
+    for (int k = 0; k < n; k++) total *= m;
+    for (int codigo = 0; codigo < total; codigo++) {
+      std::string s;
+      for (int k = 0, c = codigo; k < n; k++, c /= m) s += alfabeto[c % m];
+      compara(s);
+    }
+  }
+  // Valid sentences of every length up to the longest the blocks take (the
+  // stop, the last character and the parentheses on either side of each
+  // block's edge), each also with every character in turn changed.
+  for (int n = 1; n <= EXAME_BLOCOS_MAXIMO; n++) {
+    std::string s = valida_de(n);
+    ASSERT_EQ((int)s.size(), n);
+    ASSERT_EQ(examina_por_caracter(s.c_str(), n).valida, 1) << s;
+    compara(s);
+    for (int k = 0; k < n; k++)
+      for (char troca : {'(', ')', '!', '&', 'a', 'A', ' ', '\xc3', '\x01'}) {
+        std::string t = s;
+        t[k] = troca;
+        compara(t);
+      }
+  }
+  // Sentences drawn at random from the rules' bytes, of every length.
+  std::mt19937 sorteio(20261224);
+  const char pecas[] = "abz()!&|>=";
+  for (int vez = 0; vez < 20000; vez++) {
+    int n = 1 + (int)(sorteio() % EXAME_BLOCOS_MAXIMO);
+    std::string s;
+    for (int k = 0; k < n; k++) s += pecas[sorteio() % (sizeof pecas - 1)];
+    compara(s);
+  }
+}
+
+}  // namespace
