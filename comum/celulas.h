@@ -53,15 +53,26 @@ inline void celulas_com_brancos_palavras(char *destino, const char *celulas, int
 }
 
 // celulas_com_brancos_palavras, eight cells a step where the machine has SSE2
-// (the first eight and the last eight, overlapping).
+// (the first eight and the last eight, overlapping), or four from four cells
+// on (the first four and the last four).
 inline void celulas_com_brancos(char *destino, const char *celulas, int n) {
 #ifdef __SSE2__
+  const __m128i brancos = _mm_set1_epi8(' ');
   if (n >= 8) {
-    const __m128i brancos = _mm_set1_epi8(' ');
     __m128i primeiras = _mm_loadl_epi64((const __m128i *)celulas);
     __m128i ultimas = _mm_loadl_epi64((const __m128i *)(celulas + n - 8));
     _mm_storeu_si128((__m128i *)destino, _mm_unpacklo_epi8(brancos, primeiras));
     _mm_storeu_si128((__m128i *)(destino + 2 * n - 16), _mm_unpacklo_epi8(brancos, ultimas));
+    return;
+  }
+  if (n >= 4) {
+    uint32_t primeiras, ultimas;
+    memcpy(&primeiras, celulas, 4);
+    memcpy(&ultimas, celulas + n - 4, 4);
+    _mm_storel_epi64((__m128i *)destino,
+                     _mm_unpacklo_epi8(brancos, _mm_cvtsi32_si128((int)primeiras)));
+    _mm_storel_epi64((__m128i *)(destino + 2 * n - 8),
+                     _mm_unpacklo_epi8(brancos, _mm_cvtsi32_si128((int)ultimas)));
     return;
   }
 #endif

@@ -136,12 +136,12 @@ const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
 // Combinations primeira to primeira + quantas - 1 as text at `destino`, a line
 // break between two: each row a blank (column 1), its cells with a blank after
 // each but the last and, with `leitura`, the value two columns on. Returns the
-// bytes put, fewer than quantas * BYTES_POR_LINHA.
+// bytes of the text, fewer than quantas * BYTES_POR_LINHA; the byte after it
+// may be written too (a line break after the last row).
 int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
                           int quantas, const Leitura *leitura) {
   int colunas = (int)c, n = 0;
   for (int r = primeira; r < primeira + quantas; r++) {
-    if (r > primeira) destino[n++] = '\n';
     celulas_com_brancos(destino + n, tabela[r], colunas);
     n += 2 * colunas;
     if (leitura) {
@@ -149,8 +149,9 @@ int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS
       destino[n++] = ' ';
       destino[n++] = avalia_formula(leitura, tabela[r]);
     }
+    destino[n++] = '\n';
   }
-  return n;
+  return quantas > 0 ? n - 1 : 0;
 }
 
 // Where desenha_combinacoes may write the rows as text: each fits its row,
@@ -293,7 +294,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   Subformulas subs;
   int com_subformulas = com_valores && (coluna_resultado & TABELA_SUBFORMULAS);
   if (com_subformulas) monta_subformulas(&leitura, sentenca, &subs);
-  char veredito[VEREDITO_BYTES] = "";
+  char veredito[VEREDITO_BYTES];
+  veredito[0] = 0;
   if ((coluna_resultado & TABELA_VEREDITO) && cabe) {
     int32_t verdadeiras = 0;
     for (int r = 0; lida && r < (int)l; r++)
