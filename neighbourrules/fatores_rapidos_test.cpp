@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "neighbourrules/fatores_rapidos.h"
 
@@ -16,8 +17,11 @@ void compara(const std::string &s) {
   memset(esperada, '#', sizeof esperada);
   memset(obtida, '#', sizeof obtida);
   int n = (int)s.size();
-  int quantos = fatores_por_caracter(s.c_str(), n, esperada);
-  ASSERT_EQ(fatores_em_blocos(s.c_str(), n, obtida), quantos) << '"' << s << '"';
+  // The bytes alone, with nothing after them, so that a read past them shows
+  // under the address sanitizer.
+  std::vector<char> bytes(s.begin(), s.end());
+  int quantos = fatores_por_caracter(bytes.data(), n, esperada);
+  ASSERT_EQ(fatores_em_blocos(bytes.data(), n, obtida), quantos) << '"' << s << '"';
   ASSERT_EQ(std::string(obtida, sizeof obtida), std::string(esperada, sizeof esperada))
       << '"' << s << '"';
 }

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "neighbourrules/regras_rapidas.h"
 
@@ -12,7 +13,11 @@ namespace {
 
 void compara(const std::string &s) {
   int n = (int)s.size();
-  Exame esperado = examina_por_caracter(s.c_str(), n), obtido = examina_em_blocos(s.c_str(), n);
+  // The bytes alone, with nothing after them, so that a read past them shows
+  // under the address sanitizer.
+  std::vector<char> bytes(s.begin(), s.end());
+  Exame esperado = examina_por_caracter(bytes.data(), n),
+        obtido = examina_em_blocos(bytes.data(), n);
   ASSERT_EQ(obtido.valida, esperado.valida) << '"' << s << '"';
   ASSERT_EQ(obtido.parada.regra, esperado.parada.regra) << '"' << s << '"';
   ASSERT_EQ(obtido.parada.lugar, esperado.parada.lugar) << '"' << s << '"';
