@@ -15,7 +15,7 @@ namespace {
 
 // The cells of eight columns for each value of a byte, the most significant
 // bit first: cell k is V when bit 7 - k of the value is 0, F when it is 1. For
-// a value below 16 the last four cells are those of its nibble's four columns.
+// a value below 2^n the last n cells are those of its n columns.
 constexpr CelulasVF<8, true> oito;
 
 int pagina_rapida = 1;  // see tabela_pagina_rapida
@@ -24,22 +24,26 @@ int pagina_rapida = 1;  // see tabela_pagina_rapida
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
-  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of w to
-  // 2w cells (w = 8, or 4 below eight columns) is its first w cells and its
-  // last w, which overlap in the cells between and agree there; no cell past
-  // column c - 1 is written.
+  // when bit c - 1 - j of r is 0. The grid is filled row by row from `oito`:
+  // up to eight columns, row r is the last c cells of entry r (copied four
+  // and four, overlapping, from four columns on); of nine, the entry of r / 2
+  // and the cell of bit 0. No cell past column c - 1 is written.
+  static_assert(GRADE_COLUNAS <= 9, "a row is at most an entry of oito and one cell");
   int colunas = (int)c, linhas = (int)l;
-  for (int r = 0; r < linhas; r++) {
-    char *linha = tabela[r];
-    if (colunas >= 8) {
-      memcpy(linha, oito.celulas[(r >> (colunas - 8)) & 255], 8);
-      memcpy(linha + colunas - 8, oito.celulas[r & 255], 8);
-    } else if (colunas >= 4) {
-      memcpy(linha, oito.celulas[(r >> (colunas - 4)) & 15] + 4, 4);
-      memcpy(linha + colunas - 4, oito.celulas[r & 15] + 4, 4);
-    } else {
-      for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
+  if (colunas > 8) {
+    for (int r = 0; r < linhas; r++) {
+      memcpy(tabela[r], oito.celulas[r >> 1], 8);
+      tabela[r][8] = r & 1 ? 'F' : 'V';
     }
+  } else if (colunas >= 4) {
+    for (int r = 0; r < linhas; r++) {
+      const char *celulas = oito.celulas[r] + 8 - colunas;
+      memcpy(tabela[r], celulas, 4);
+      memcpy(tabela[r] + colunas - 4, celulas + colunas - 4, 4);
+    }
+  } else {
+    for (int r = 0; r < linhas; r++)
+      for (int j = 0; j < colunas; j++) tabela[r][j] = oito.celulas[r][8 - colunas + j];
   }
   if (colunas > 0) i = (int16_t)linhas;  // as the column-by-column fill leaves it
 }
@@ -141,6 +145,10 @@ const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
 int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
                           int quantas, const Leitura *leitura) {
   int colunas = (int)c, n = 0;
+  if (!leitura) {
+    n = linhas_com_brancos(destino, tabela[primeira], GRADE_COLUNAS, quantas, colunas);
+    return n > 0 ? n - 1 : 0;
+  }
   for (int r = primeira; r < primeira + quantas; r++) {
     celulas_com_brancos(destino + n, tabela[r], colunas);
     n += 2 * colunas;
