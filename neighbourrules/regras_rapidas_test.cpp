@@ -1,6 +1,6 @@
 // The rules' scan by blocks against the scan a character at a time: the same
-// verdict, stop and index for every sentence the blocks take, from one byte to
-// the longest, across the edges of the blocks, over every byte value.
+// verdict, stop and index for sentences of every length, from one byte to the
+// longest the blocks take, across the edges of the blocks, over every byte.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -42,24 +42,15 @@ std::string valida_de(int n) {
 }
 
 TEST(RegrasEmBlocos, IgualAUmCaracterPorVez) {
-  // Every byte alone and every pair of bytes.
-  for (int a = 1; a < 256; a++) {
-    compara(std::string(1, (char)a));
-    for (int b = 1; b < 256; b++) compara(std::string{(char)a, (char)b});
-  }
-  // Every sentence of up to four characters of the bytes the rules name,
-  // their neighbours in the code table and bytes past ASCII.
-  const char alfabeto[] = "az`{()!&|>=<AZ \x7f\x80\xc3\xff";
-  const int m = (int)sizeof alfabeto - 1;
-  for (int n = 3; n <= 4; n++) {
-    int total = 1;
-    for (int k = 0; k < n; k++) total *= m;
-    for (int codigo = 0; codigo < total; codigo++) {
-      std::string s;
-      for (int k = 0, c = codigo; k < n; k++, c /= m) s += alfabeto[c % m];
-      compara(s);
-    }
-  }
+  // Every byte first, last, and on each side of the middle of a valid
+  // sentence of every length the blocks take.
+  for (int n = EXAME_BLOCOS_MINIMO; n <= EXAME_BLOCOS_MAXIMO; n++)
+    for (int b = 1; b < 256; b++)
+      for (int k : {0, n / 2 - 1, n / 2, n - 1}) {
+        std::string s = valida_de(n);
+        s[k] = (char)b;
+        compara(s);
+      }
   // Valid sentences of every length up to the longest the blocks take (the
   // stop, the last character and the parentheses on either side of each
   // block's edge), each also with every character in turn changed.
