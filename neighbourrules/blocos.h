@@ -6,40 +6,26 @@
 #include <emmintrin.h>
 #include <stdint.h>
 
-// The most bytes blocos_de takes, and the fewest.
+// The most bytes por_blocos takes, and the fewest.
 constexpr int BLOCOS_MAXIMO = 64, BLOCOS_MINIMO = 8;
 
-// The n bytes at `bytes` (BLOCOS_MINIMO <= n <= BLOCOS_MAXIMO) in `quantos`
-// vectors, each with the place of its first byte: the whole blocks of 16 from
-// the start and, where n is no multiple of 16, the 16 bytes that end at the
-// last (below 16 bytes, the first 8 and the last 8, the vectors' upper halves
-// 0). No byte outside the n is read; some are in two vectors, so that what is
-// made of them must not mind being made twice (bits put together by "or").
-struct Blocos {
-  __m128i v[4];
-  int desde[4];
-  int quantos;
-};
-
-inline void blocos_de(const char *bytes, int n, Blocos *b) {
+// Calls faz(v, desde) for each vector v of 16 bytes that, together, hold the
+// n bytes at `bytes` (BLOCOS_MINIMO <= n <= BLOCOS_MAXIMO), `desde` the place
+// of v's first byte: the whole blocks of 16 from the start and, where n is no
+// multiple of 16, the 16 bytes that end at the last (below 16 bytes, the first
+// 8 and the last 8, the vectors' upper halves 0). No byte outside the n is
+// read; some are in two vectors, so that what is made of them must not mind
+// being made twice (bits put together by "or").
+template <typename F>
+inline void por_blocos(const char *bytes, int n, F faz) {
   if (n < 16) {
-    b->v[0] = _mm_loadl_epi64((const __m128i *)bytes);
-    b->v[1] = _mm_loadl_epi64((const __m128i *)(bytes + n - 8));
-    b->desde[0] = 0;
-    b->desde[1] = n - 8;
-    b->quantos = 2;
+    faz(_mm_loadl_epi64((const __m128i *)bytes), 0);
+    faz(_mm_loadl_epi64((const __m128i *)(bytes + n - 8)), n - 8);
     return;
   }
-  int k = 0, q = 0;
-  for (; k + 16 <= n; k += 16, q++) {
-    b->v[q] = _mm_loadu_si128((const __m128i *)(bytes + k));
-    b->desde[q] = k;
-  }
-  if (k < n) {
-    b->v[q] = _mm_loadu_si128((const __m128i *)(bytes + n - 16));
-    b->desde[q++] = n - 16;
-  }
-  b->quantos = q;
+  int k = 0;
+  for (; k + 16 <= n; k += 16) faz(_mm_loadu_si128((const __m128i *)(bytes + k)), k);
+  if (k < n) faz(_mm_loadu_si128((const __m128i *)(bytes + n - 16)), n - 16);
 }
 
 // Bit k of the result: whether byte k of the vector `x` of comparisons is set.

@@ -34,23 +34,22 @@ int fatores_por_caracter(const char *sentenca, int n, char *lista) {
 #ifdef __SSE2__
 
 static_assert(FATORES_BLOCOS_MINIMO >= BLOCOS_MINIMO && FATORES_BLOCOS_MAXIMO <= BLOCOS_MAXIMO,
-              "the factors by blocks take what blocos_de takes");
+              "the factors by blocks take what por_blocos takes");
 
 int fatores_em_blocos(const char *sentenca, int n, char *lista) {
   if (n < FATORES_BLOCOS_MINIMO) return fatores_por_caracter(sentenca, n, lista);
-  Blocos blocos;
-  blocos_de(sentenca, n, &blocos);
   uint64_t letras = 0;  // the positions of the letters not in the list yet
-  for (int b = 0; b < blocos.quantos; b++)
-    letras |= bits_de(letras_de(blocos.v[b]), blocos.desde[b]);
+  por_blocos(sentenca, n,
+             [&letras](__m128i v, int desde) { letras |= bits_de(letras_de(v), desde); });
   int quantos = 0;
   while (letras != 0) {
     char letra = sentenca[__builtin_ctzll(letras)];
     lista[quantos++] = letra;
     const __m128i esta = _mm_set1_epi8(letra);
     uint64_t dela = 0;
-    for (int b = 0; b < blocos.quantos; b++)
-      dela |= bits_de(_mm_cmpeq_epi8(blocos.v[b], esta), blocos.desde[b]);
+    por_blocos(sentenca, n, [&dela, esta](__m128i v, int desde) {
+      dela |= bits_de(_mm_cmpeq_epi8(v, esta), desde);
+    });
     letras &= ~dela;
   }
   return quantos;

@@ -5,7 +5,7 @@
 #ifdef __SSE2__
 
 static_assert(EXAME_BLOCOS_MINIMO >= BLOCOS_MINIMO && EXAME_BLOCOS_MAXIMO <= BLOCOS_MAXIMO,
-              "the scan by blocks takes what blocos_de takes");
+              "the scan by blocks takes what por_blocos takes");
 
 namespace {
 
@@ -44,10 +44,8 @@ int bits_em(uint64_t x) {
 
 Exame examina_em_blocos(const char *sentenca, int n) {
   if (n < EXAME_BLOCOS_MINIMO) return examina_por_caracter(sentenca, n);
-  Blocos blocos;
-  blocos_de(sentenca, n, &blocos);
   Mascaras m = {};
-  for (int b = 0; b < blocos.quantos; b++) junta_papeis(&m, blocos.v[b], blocos.desde[b]);
+  por_blocos(sentenca, n, [&m](__m128i v, int desde) { junta_papeis(&m, v, desde); });
   if ((m.comeca & 1) == 0) return {0, {PARADA_PRIMEIRO, 0}, 0};
   // The pairs k, k + 1 (k < n - 1) where a character that ends a term is
   // followed by one that may not follow it, or a link by one that may not

@@ -90,6 +90,19 @@ void mostra_falha_da_leitura() {
     mostra_lugar(sentenca, tam_sentenca, leitura.falha);
 }
 
+// texto_das_contagens of `fatores` and `possibilidades`, made again only when
+// they differ from those of the last text made; null where it cannot be made.
+const char *contagens(double fatores, double possibilidades) {
+  static char texto[CONTAGENS_BYTES];
+  static double de_fatores = -1, de_possibilidades = -1;
+  if (fatores != de_fatores || possibilidades != de_possibilidades) {
+    if (!texto_das_contagens(texto, fatores, possibilidades)) return nullptr;
+    de_fatores = fatores;
+    de_possibilidades = possibilidades;
+  }
+  return texto;
+}
+
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
@@ -108,9 +121,8 @@ int verumb_dialogo(const Opcoes *opcoes) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
       // The verdict and the two counts below it, as one text.
-      char contagens[CONTAGENS_BYTES];
-      if (texto_das_contagens(contagens, c, l))
-        escreve("%s", contagens);
+      if (const char *texto = contagens(c, l))
+        escreve("%s", texto);
       else
         escreve(FORMATO_CONTAGENS, c, l);
       int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
