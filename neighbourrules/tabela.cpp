@@ -25,9 +25,10 @@ int pagina_rapida = 1;  // see tabela_pagina_rapida
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
   // when bit c - 1 - j of r is 0. The grid is filled row by row from `oito`:
-  // up to eight columns, row r is the last c cells of entry r (copied four
-  // and four, overlapping, from four columns on); of nine, the entry of r / 2
-  // and the cell of bit 0. No cell past column c - 1 is written.
+  // up to eight columns, row r is the last c cells of entry r (copied as the
+  // first four and the last four from four columns on, below that as the
+  // first cell and the last two, overlapping); of nine, the entry of r / 2 and
+  // the cell of bit 0. No cell past column c - 1 is written.
   static_assert(GRADE_COLUNAS <= 9, "a row is at most an entry of oito and one cell");
   int colunas = (int)c, linhas = (int)l;
   if (colunas > 8) {
@@ -41,9 +42,12 @@ void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
       memcpy(tabela[r], celulas, 4);
       memcpy(tabela[r] + colunas - 4, celulas + colunas - 4, 4);
     }
-  } else {
-    for (int r = 0; r < linhas; r++)
-      for (int j = 0; j < colunas; j++) tabela[r][j] = oito.celulas[r][8 - colunas + j];
+  } else if (colunas >= 1) {
+    for (int r = 0; r < linhas; r++) {
+      const char *celulas = oito.celulas[r] + 8 - colunas;
+      tabela[r][0] = celulas[0];
+      if (colunas > 1) memcpy(tabela[r] + colunas - 2, celulas + colunas - 2, 2);
+    }
   }
   if (colunas > 0) i = (int16_t)linhas;  // as the column-by-column fill leaves it
 }
