@@ -1,7 +1,7 @@
 // Speed of the work done for one sentence, without a terminal: judging a
-// 59-character sentence by each rule set, and building and printing the
-// largest truth table of each design into the screen model (design A's also
-// into a transcript, its writes thrown away).
+// 59-character sentence by each rule set (and a 1-character one by design
+// A's), and building and printing the largest truth table of each design into
+// the screen model (design A's also into a transcript, its writes thrown away).
 #include <benchmark/benchmark.h>
 #include <string.h>
 
@@ -18,9 +18,9 @@ namespace {
 // The neighbour-rule table turns its pages at once here.
 int vira_pagina() { return 1; }
 
-void CaracteresDeUmaSentencaLonga(benchmark::State &estado) {
+// Design A's rules over each character of `modelo`, as the dialog calls them.
+void CaracteresDeUmaSentenca(benchmark::State &estado, const char *modelo) {
   preenchefatores();
-  const char *modelo = "(a&b)->(c|d)<->(e&f)'|(g->h)&(i<->j)|k&l&m&n&o&p&q&r&s&t&u";
   for (auto _ : estado) {
     char tx_expressao[60];
     strcpy(tx_expressao, modelo);
@@ -32,7 +32,9 @@ void CaracteresDeUmaSentencaLonga(benchmark::State &estado) {
     benchmark::DoNotOptimize(retorno);
   }
 }
-BENCHMARK(CaracteresDeUmaSentencaLonga);
+BENCHMARK_CAPTURE(CaracteresDeUmaSentenca, Longa,
+                  "(a&b)->(c|d)<->(e&f)'|(g->h)&(i<->j)|k&l&m&n&o&p&q&r&s&t&u");
+BENCHMARK_CAPTURE(CaracteresDeUmaSentenca, DeUmCaracter, "a");
 
 void VizinhosDeUmaSentencaLonga(benchmark::State &estado) {
   const char *modelo = "(a&b)>(c|d)=(e&f)!|(g>h)&(i=j)|k&l&m&n&o&p&q&r&s&t&u&v&w&x";

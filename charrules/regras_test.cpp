@@ -8,6 +8,7 @@
 #include <string>
 
 #include "charrules/estado.h"
+#include "comum/maiuscula.h"
 #include "tests/pty/telas.h"
 
 namespace {
@@ -176,6 +177,10 @@ TEST(RegrasDeCaracter, DobraASentencaParaMaiusculas) {
   paraberto = parfechado = 0;
   validaexp(buf[0], 0, buf);
   EXPECT_STREQ(buf, "A&B") << "the whole buffer is folded by the first call";
+
+  char outro[60] = "b|c";
+  EXPECT_EQ(validaexp(outro[1], 1, outro), ACEITA);
+  EXPECT_STREQ(outro, "B|C") << "a buffer other than the one folded before is folded";
 }
 
 TEST(RegrasDeCaracter, ContaOsParenteses) {
@@ -183,6 +188,145 @@ TEST(RegrasDeCaracter, ContaOsParenteses) {
   EXPECT_EQ(examina(buf).codigo, ACEITA);
   EXPECT_EQ(paraberto, 2);
   EXPECT_EQ(parfechado, 2);
+}
+
+// ---- The rules as their steps read, the plain form the table-driven
+// validaexp is held to: every call folds its buffer and measures it, reads
+// each neighbour by its index, and states every list as the characters it holds.
+
+// The character at `k` of a sentence of `n`, -1 at or past the end.
+int em(const char *s, int n, int k) { return k < n ? (unsigned char)s[k] : -1; }
+
+// 1 when `b` (-1 for none) is one of `lista`.
+bool um_de(int b, const char *lista) { return b > 0 && strchr(lista, b) != nullptr; }
+
+bool e_fator(int b) { return b > 0 && ehfator((char)b); }
+
+// One call of the rules, on `s`, with the counts in *abre and *fecha.
+int referencia(char tx, int16_t i, char *s, int16_t *abre, int16_t *fecha) {
+  int n = (int)strlen(s);
+  for (int k = 0; k < n; k++) s[k] = maiuscula(s[k]);
+  int c = (unsigned char)maiuscula(tx);
+  if (c == '(') ++*abre;
+  if (c == ')') ++*fecha;
+  if (i == 0 && um_de(c, ")|<->&")) return 0;
+  bool ultimo = i + 1 == n;
+  if (ultimo && um_de(c, "(|->&")) return 2;
+  if (ultimo && *abre != *fecha) return 3;
+  int p1 = em(s, n, i + 1), p2 = em(s, n, i + 2), p3 = em(s, n, i + 3);
+  if (c == '(' && !e_fator(p1)) return 4;
+  if (c == ')' && !ultimo && !um_de(p1, "'&|-<)")) return 5;
+  if (e_fator(c) && !ultimo && !um_de(p1, ")&|'-<>")) return 6;
+  if (c == '\'' && !ultimo && !um_de(p1, "')&|-<")) return 7;
+  if (c == '&' && !e_fator(p1) && p1 != '(') return 8;
+  if (c == '|' && !e_fator(p1) && p1 != '(') return 9;
+  if (c == '-' && !e_fator(p2) && p2 != '(') return 10;
+  if (c == '<' && !e_fator(p3) && p3 != '(') return 11;
+  return 1;
+}
+
+// The dialog's examination of `buf` by the plain form; its counts in *abre, *fecha.
+Veredito examina_pela_referencia(char *buf, int16_t *abre, int16_t *fecha) {
+  *abre = *fecha = 0;
+  for (int16_t i = 0; i < (int16_t)strlen(buf); i++) {
+    int r = referencia(buf[i], i, buf, abre, fecha);
+    if (r != 1) return {r, i};
+  }
+  return {ACEITA, -1};
+}
+
+// Every sentence of up to `comprimento` characters whose characters are drawn
+// from `alfabeto`, given to `f` in turn, until a check fails.
+template <typename F>
+void cada_sentenca(const char *alfabeto, int comprimento, F f) {
+  int m = (int)strlen(alfabeto);
+  for (int n = 0; n <= comprimento; n++) {
+    int total = 1;
+    for (int k = 0; k < n; k++) total *= m;
+    for (int numero = 0; numero < total; numero++) {
+      char s[8] = {};
+      for (int k = 0, resto = numero; k < n; k++, resto /= m) s[k] = alfabeto[resto % m];
+      f(s);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// `sentenca` examined as the dialog does, with letters and parentheses of an
+// earlier sentence behind the NUL, and by the plain form: the same code at the
+// same index, the same counts, the same folded buffer.
+void como_a_referencia(const char *sentenca) {
+  char rapido[60], simples[60];
+  copia_com_resto(rapido, sentenca);
+  copia_com_resto(simples, sentenca);
+  int16_t abre, fecha;
+  Veredito esperado = examina_pela_referencia(simples, &abre, &fecha);
+  Veredito v = examina(rapido);
+  ASSERT_EQ(v.codigo, esperado.codigo) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(v.indice, esperado.indice) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(paraberto, abre) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(parfechado, fecha) << "sentenca \"" << sentenca << "\"";
+  ASSERT_EQ(memcmp(rapido, simples, 60), 0) << "sentenca \"" << sentenca << "\"";
+}
+
+// One of each kind of character the rules tell apart, a letter in both cases
+// and a byte of 128 or more among them.
+const char alfabeto_das_regras[] = "Ab()'&|-<>1\xe9";
+
+TEST(RegrasDeCaracter, ComoAsRegrasPassoAPasso) {
+  // As the dialog calls them, over every short sentence of the rules' alphabet.
+  preenchefatores();
+  cada_sentenca(alfabeto_das_regras, 6, como_a_referencia);
+}
+
+TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
+  // Every byte value, in every place of every sentence of up to three
+  // characters whose other characters come from the rules' alphabet, and in
+  // the fourth place, the one a "<" looks at.
+  preenchefatores();
+  for (int b = 1; b < 256; b++) {
+    cada_sentenca(alfabeto_das_regras, 2, [&](const char *resto) {
+      int n = (int)strlen(resto);
+      for (int lugar = 0; lugar <= n; lugar++) {
+        char s[8] = {};
+        memcpy(s, resto, lugar);
+        s[lugar] = (char)b;
+        memcpy(s + lugar + 1, resto + lugar, n - lugar);
+        como_a_referencia(s);
+      }
+    });
+    for (const char *inicio : {"A<-", "(<-", "a<<", "A<)"}) {
+      char s[8] = {};
+      strcpy(s, inicio);
+      s[3] = (char)b;
+      como_a_referencia(s);
+    }
+  }
+}
+
+TEST(RegrasDeCaracter, UmaChamadaComoAsRegrasPassoAPasso) {
+  // Calls the dialog does not make, one by one: any character judged at any
+  // index of a sentence, the NUL's index included (factors and parentheses
+  // behind it), with the counts as they come, on a buffer folded or not.
+  preenchefatores();
+  cada_sentenca(alfabeto_das_regras, 4, [](const char *sentenca) {
+    int16_t n = (int16_t)strlen(sentenca);
+    for (int16_t i = 0; i <= n; i++)
+      for (const char *tx = alfabeto_das_regras; *tx; tx++)
+        for (int16_t fechados : {0, 1}) {
+          char rapido[60], simples[60];
+          copia_com_resto(rapido, sentenca);
+          copia_com_resto(simples, sentenca);
+          int16_t abre = 0, fecha = fechados;
+          paraberto = 0;
+          parfechado = fechados;
+          int esperado = referencia(*tx, i, simples, &abre, &fecha);
+          ASSERT_EQ(validaexp(*tx, i, rapido), esperado)
+              << "sentenca \"" << sentenca << "\" indice " << i << " caracter " << *tx;
+          ASSERT_EQ(paraberto, abre);
+          ASSERT_EQ(parfechado, fecha);
+        }
+  });
 }
 
 // The message of a code, with the code printed in place of "%i".

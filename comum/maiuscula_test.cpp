@@ -1,6 +1,6 @@
-// The fold of a whole text eight bytes a step against maiuscula byte by byte:
+// The fold of a whole text in groups of bytes against maiuscula byte by byte:
 // every byte value, at every place of a word, in texts of every length up to
-// three words and a tail.
+// eight words and a tail.
 #include "comum/maiuscula.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Maiusculas, ComoByteAByte) {
-  for (int n = 0; n <= 27; n++)
+  for (int n = 0; n <= 67; n++)
     for (int b = 0; b < 256; b++) {
       std::string texto(n, 'x'), esperado;
       for (int k = 0; k < n; k++) texto[k] = (char)(k % 3 ? b : (b + 7 * k) & 0xFF);

@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "console/tela_diario.h"
 #include "console/tela_rapida.h"
 #include "console/tela_registro.h"
 #include "console/transcricao.h"
@@ -373,7 +374,65 @@ __attribute__((noinline)) const unsigned char *depois_de_rolar(const unsigned ch
   return p;
 }
 
+// The diary (tela_diario.h) may stand for the screen: nothing is drawn or
+// recorded, the rows go to a transcript and nothing else looks at them as they
+// scroll.
+int assentando;  // the diary's text is being put into the rows
+
+inline int diario_serve() {
+  return diario_usado && !assentando && transcricao.buffer && !ao_rolar && !repetindo &&
+         !registro_guardado && !marca_sujas && !escondido;
+}
+
+// Text is about to be put by the diary's way: 1 when the diary stands for the
+// screen, or can start to (a cleared screen, nothing put, the cursor at the
+// top left), and may; otherwise the diary's text is in the rows.
+inline int pelo_diario() {
+  if (diario.ligado) {
+    if (diario_serve()) return 1;
+    tela_assenta();
+    return 0;
+  }
+  if (alcance != 0 || coluna_atual != 0 || linha_atual != 0 || !diario_serve()) return 0;
+  diario_comeca();
+  return 1;
+}
+
+// The diary took what was put: it stands for the screen, the cursor where it left it.
+inline void pelo_diario_feito() {
+  diario.ligado = 1;
+  coluna_atual = diario.coluna;
+  linha_atual = diario.linhas;
+}
+
+int texto_ascii(const char *texto, int n);
+
 }  // namespace
+
+void tela_assenta() {
+  if (!diario.ligado) return;
+  // The diary's text put into the blank rows as it would have gone in: runs
+  // of ASCII and line ends, and characters of two bytes; nothing recorded or
+  // marked, as when it was put. It never takes more rows than the screen's.
+  diario.ligado = 0;
+  const int escrito = escrita, marcando = marca_sujas, guardando = registro_guardado;
+  marca_sujas = 0;
+  registro_guardado = 0;
+  assentando = 1;
+  coluna_atual = linha_atual = 0;
+  const char *p = diario.texto + diario.inicio, *fim = diario.texto + diario.fim;
+  while (p < fim) {
+    p += texto_ascii(p, (int)(fim - p));
+    if (p < fim) {
+      tela_caracter(p, 2, 1);
+      p += 2;
+    }
+  }
+  assentando = 0;
+  marca_sujas = marcando;
+  registro_guardado = guardando;
+  escrita = escrito;
+}
 
 void tela_dimensiona(int linhas_, int colunas) {
   if (linhas_ < 1) linhas_ = 1;
@@ -390,6 +449,7 @@ void tela_dimensiona(int linhas_, int colunas) {
 }
 
 void tela_dimensiona_mantendo(int linhas_, int colunas) {
+  tela_assenta();
   static Celula guardadas[TELA_MAX_LINHAS][TELA_MAX_COLUNAS];
   int velha_altura = altura, velha_largura = largura;
   int coluna = coluna_atual, linha = linha_atual;
@@ -414,6 +474,7 @@ void tela_dimensiona_mantendo(int linhas_, int colunas) {
 }
 
 void tela_repete(int repetir) {
+  tela_assenta();
   repetindo = repetir;
   escondido = 0;
 }
@@ -445,6 +506,7 @@ void recomeca() {
 }  // namespace
 
 void tela_limpa() {
+  diario.ligado = 0;  // its rows are blank
   // Only the rows text reached: the first stored rows when the screen has
   // not scrolled since it was cleared, all of them when it has.
   const int n = primeira == 0 ? alcance : altura;
@@ -471,6 +533,13 @@ __attribute__((noinline)) int esvazia_no_meio(int inicio, int y, int brancas) {
 }  // namespace
 
 void tela_transcreve_e_limpa() {
+  if (diario.ligado) {
+    if (diario_serve() && diario_transcreve()) {
+      recomeca();
+      return;
+    }
+    tela_assenta();
+  }
   // The rows text reached, from the top, each put and then blanked; the
   // blank ones after the last that shows something are dropped at the end.
   const int colunas = largura, ultima = altura - 1, n = primeira == 0 ? alcance : altura;
@@ -495,6 +564,18 @@ void tela_transcreve_e_limpa() {
 }
 
 int tela_move(int coluna, int linha) {
+  // To the start of a row below (or of the cursor's row from its start): the
+  // same as line ends, which move the cursor and put nothing.
+  if (coluna == 1 && linha <= altura && pelo_diario() &&
+      (linha - 1 > diario.linhas || (linha - 1 == diario.linhas && diario.coluna == 0))) {
+    while (diario.linhas < linha - 1 && diario_nova_linha(altura, &roladas)) {
+    }
+    if (diario.linhas == linha - 1) {
+      pelo_diario_feito();
+      return 1;
+    }
+  }
+  tela_assenta();
   if (coluna < 1 || coluna > largura || linha < 1 || linha > altura) {
     if (repetindo) escondido = 1;
     return 0;
@@ -508,6 +589,15 @@ int tela_move(int coluna, int linha) {
 
 void tela_texto_simples(const char *texto, int n) {
   if (n <= 0 || escondido) return;
+  if (pelo_diario()) {
+    if (ascii_imprimivel((const unsigned char *)texto, n) == n &&
+        diario_simples(texto, n, largura, altura, &roladas)) {
+      pelo_diario_feito();
+      escrita = 1;
+      return;
+    }
+    tela_assenta();
+  }
   if (registro_guardado) anota_texto(texto, n);
   escrita = 1;
   for (;;) {
@@ -624,6 +714,15 @@ __attribute__((noinline)) int texto_longo(const char *texto, int n) {
 }  // namespace
 
 int tela_texto_ascii(const char *texto, int n) {
+  if (pelo_diario()) {
+    int k = diario_texto(texto, n, largura, altura, &roladas);
+    if (k >= 0) {
+      pelo_diario_feito();
+      if (k > 0) escrita = 1;
+      return k;
+    }
+    tela_assenta();
+  }
   if (n > 256 && coluna_atual == 0 && !(escondido | registro_guardado))
     return texto_longo(texto, n);
   return texto_ascii(texto, n);
@@ -632,6 +731,14 @@ int tela_texto_ascii(const char *texto, int n) {
 void tela_caracter(const char *bytes, int n, int largura_car) {
   if (escondido) return;
   if (n < 1 || n > 4) return;
+  if (pelo_diario()) {
+    if (diario_caracter(bytes, n, largura_car, largura, altura, &roladas)) {
+      pelo_diario_feito();
+      escrita = 1;
+      return;
+    }
+    tela_assenta();
+  }
   if (registro_guardado) anota_caracter(bytes, n, largura_car);
   escrita = 1;
   if (largura_car == 0) {
@@ -683,12 +790,21 @@ void tela_caracter(const char *bytes, int n, int largura_car) {
 
 void tela_nova_linha() {
   if (escondido) return;
+  if (pelo_diario()) {
+    if (diario_nova_linha(altura, &roladas)) {
+      pelo_diario_feito();
+      escrita = 1;
+      return;
+    }
+    tela_assenta();
+  }
   if (registro_guardado) anota_linha();
   desce();
   escrita = 1;
 }
 
 void tela_tabulacao() {
+  tela_assenta();
   if (escondido) return;
   if (registro_guardado) anota_tab();
   if (coluna_atual >= largura) return;
@@ -697,15 +813,20 @@ void tela_tabulacao() {
 }
 
 void tela_poe_cursor(int linha, int coluna) {
+  tela_assenta();
   if (linha < 0 || linha >= altura || coluna < 0 || coluna > largura) return;
   linha_atual = linha;
   coluna_atual = coluna;
 }
 
-void tela_ao_rolar(tela_rolagem_fn fn) { ao_rolar = fn; }
+void tela_ao_rolar(tela_rolagem_fn fn) {
+  tela_assenta();
+  ao_rolar = fn;
+}
 long tela_roladas() { return roladas; }
 
 void tela_celula(int linha, int coluna, Celula *destino) {
+  tela_assenta();
   const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) {
     memset(destino, 0, sizeof *destino);
@@ -724,6 +845,7 @@ void tela_celula(int linha, int coluna, Celula *destino) {
 }
 
 int tela_celula_igual(int linha, int coluna, const Celula *outra) {
+  tela_assenta();
   const LinhaGuardada &l = linha_mostrada(linha);
   if (coluna >= l.usado) return outra->tamanho == 0 && outra->tipo == CELULA_SIMPLES;
   if (l.mista == CELULAS) return celulas_iguais(&l.celulas[coluna], outra);
@@ -735,10 +857,12 @@ int tela_celula_igual(int linha, int coluna, const Celula *outra) {
 }
 
 int tela_texto_linha(int linha, char *destino) {
+  tela_assenta();
   return texto_guardado(guardada(linha), destino, largura);
 }
 
 int tela_texto_linhas(int *linha, int ate, char *destino, int espaco) {
+  tela_assenta();
   // The size and the first row in locals: the text written may alias them.
   const int colunas = largura, ultima = altura - 1, limite = espaco - (TELA_LINHA_BYTES + 1);
   int y = *linha, f = guardada(y), n = 0;
@@ -751,6 +875,7 @@ int tela_texto_linhas(int *linha, int ate, char *destino, int espaco) {
 }
 
 int tela_linhas_usadas() {
+  tela_assenta();
   for (int y = alcance - 1; y >= 0; y--)
     if (fim_da_linha(linha_mostrada(y)) > 0) return y + 1;
   return 0;
@@ -761,6 +886,7 @@ int tela_coluna() { return coluna_atual; }
 int tela_linha() { return linha_atual; }
 
 int tela_suja(int linha, int *de, int *ate) {
+  tela_assenta();
   const LinhaGuardada &l = linha_mostrada(linha);
   if (l.suja_de >= l.suja_ate) return 0;
   *de = l.suja_de;
@@ -769,11 +895,13 @@ int tela_suja(int linha, int *de, int *ate) {
 }
 
 void tela_marca_limpa(int linha) {
+  tela_assenta();
   LinhaGuardada l = linha_mostrada(linha);
   l.suja_de = l.suja_ate = 0;
 }
 
 void tela_marca_toda_suja() {
+  tela_assenta();
   alcance = altura;
   for (int y = 0; y < altura; y++) {
     LinhaGuardada l = linha_mostrada(y);
@@ -782,6 +910,12 @@ void tela_marca_toda_suja() {
   }
 }
 
-void tela_marca_sujas(int marcar) { marca_sujas = marcar; }
+void tela_marca_sujas(int marcar) {
+  tela_assenta();
+  marca_sujas = marcar;
+}
 
-void tela_dupla_rapida(int ligada) { dupla_rapida = ligada; }
+void tela_dupla_rapida(int ligada) {
+  tela_assenta();
+  dupla_rapida = ligada;
+}

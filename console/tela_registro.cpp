@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "console/tela.h"
+#include "console/tela_diario.h"
 
 int registro_guardado;
 
@@ -57,6 +58,7 @@ void registro_recomeca() {
 }
 
 void tela_guarda_registro(int guardar) {
+  tela_assenta();
   registro_guardado = guardar;
   registro_usado = registro_cheio = 0;
 }
@@ -103,6 +105,7 @@ void repete_registro(int linhas, int colunas) {
 }  // namespace
 
 void tela_redimensiona(int linhas, int colunas) {
+  tela_assenta();
   tela_repete(1);
   if (registro_cheio || !registro_guardado)
     tela_dimensiona_mantendo(linhas, colunas);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/tela_diario.h"
 #include "console/tela_rapida.h"
 #include "console/transcricao.h"
 
@@ -753,5 +754,141 @@ std::vector<CasoAscii> casos_transcreve() {
 
 INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_transcreve()),
                          nome_do_caso);
+
+// With a transcript, nothing drawn or recorded, text put on a cleared screen
+// is kept as text (tela_diario.h) until something else reads or changes the
+// screen: the same steps with it and without it give the same bytes taken and
+// cursor after each, the same count of scrolls, the same transcript (the screen
+// cleared onto it after the steps, with a buffer that fills on the way and is
+// written out only after whole lines), and, when the rows are read after the
+// steps instead, the same rows. Steps as in TextoAscii, and "=" and text for
+// tela_texto_simples, "^" for tela_nova_linha.
+struct Diarizado {
+  std::vector<std::string> passos;
+  std::string texto;
+  long roladas;
+};
+
+Diarizado poe_no_diario(const CasoAscii &caso, int diario, int le_linhas, Quadro *quadro) {
+  tela_dimensiona(caso.linhas, caso.colunas);
+  tela_ao_rolar(nullptr);
+  tela_guarda_registro(0);
+  tela_marca_sujas(0);
+  tela_diario(diario);
+  const Transcricao antes = transcricao;
+  transcrito.clear();
+  cortes.clear();
+  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
+  const long roladas_antes = tela_roladas();
+  Diarizado d;
+  for (const std::string &passo : caso.passos) {
+    int c, l;
+    int tomados = -1;
+    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
+      tela_move(c, l);
+    } else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!') {
+      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
+                    passo[0] == '#'   ? 1
+                    : passo[0] == '%' ? 0
+                                      : 2);
+    } else if (passo[0] == '=') {
+      tela_texto_simples(passo.data() + 1, (int)passo.size() - 1);
+    } else if (passo == "^") {
+      tela_nova_linha();
+    } else {
+      tomados = tela_texto_ascii(passo.data(), (int)passo.size());
+    }
+    d.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
+                       std::to_string(tela_coluna()) + " " + std::to_string(tela_escrita()));
+  }
+  if (le_linhas) {
+    quadro->linhas.clear();
+    for (int y = 0; y < caso.linhas; y++) quadro->linhas.push_back(linha(y));
+    quadro->linha = tela_linha();
+    quadro->coluna = tela_coluna();
+  }
+  tela_transcreve_e_limpa();
+  EXPECT_EQ(tela_linha(), 0);
+  EXPECT_EQ(tela_coluna(), 0);
+  EXPECT_EQ(tela_escrita(), 0);
+  for (size_t c : cortes)
+    EXPECT_TRUE(c == 0 || transcrito[c - 1] == '\n') << "written out mid-line at " << c;
+  esvazia_pequeno();
+  d.texto = transcrito;
+  d.roladas = tela_roladas() - roladas_antes;
+  transcricao = antes;
+  tela_diario(1);
+  tela_marca_sujas(1);
+  tela_guarda_registro(1);
+  tela_ao_rolar(guarda_rolada);
+  return d;
+}
+
+class Diario : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
+
+TEST_P(Diario, ComoNasLinhas) {
+  const CasoAscii &caso = GetParam();
+  Quadro sem_q, com_q;
+  for (int le : {0, 1}) {
+    Diarizado sem = poe_no_diario(caso, 0, le, &sem_q), com = poe_no_diario(caso, 1, le, &com_q);
+    EXPECT_EQ(com.passos, sem.passos) << le;
+    EXPECT_EQ(com.texto, sem.texto) << le;
+    EXPECT_EQ(com.roladas, sem.roladas) << le;
+    if (le) {
+      EXPECT_EQ(com_q.linhas, sem_q.linhas);
+      EXPECT_EQ(com_q.linha, sem_q.linha);
+      EXPECT_EQ(com_q.coluna, sem_q.coluna);
+    }
+  }
+}
+
+std::vector<CasoAscii> casos_diario() {
+  std::vector<CasoAscii> casos = casos_transcreve();
+  const std::string oitenta(80, 'x');
+  std::string eco = "=";
+  eco.append(59, 'A');
+  auto brancos_no_fim = [](int k) { return std::string(1 + k % 5, 'a') + std::string(k % 3, ' '); };
+  const std::vector<CasoAscii> proprios = {
+      // The shape of a session: a prompt, the word echoed, the answer.
+      {"Sessao",
+       25,
+       80,
+       {"Informe a expressao ou FIM para encerrar: ", "=A&B", "^", "\n Sentenca valida", "\n",
+        " \n Fatores\n-------\n\nAB", "\n \n Numero de possibilidades 4.000000",
+        "\n\nTabela da Verdade               \n", "AB", "\nVV\nVF\nFV\nFF"}},
+      {"EcoQueQuebra", 25, 80, {"Informe a expressao ou FIM para encerrar: ", eco, "^", "ok"}},
+      {"OitentaEFimDeLinha", 5, 80, {oitenta, "\n", oitenta, "^", oitenta + "\n" + oitenta}},
+      {"LinhaCheiaEOutraLetra", 5, 80, {oitenta, "y", "\n", oitenta, "#\xc3\xa9", "z"}},
+      {"LinhasQueQuebramERolam",
+       4,
+       10,
+       {std::string(95, 'q'), "\n", std::string(33, 'r'), "\nfim"}},
+      {"QuebraEmBrancos", 3, 8, {"abcdefg        hijk   ", "\n", "        ", "x"}},
+      {"BrancosNoFimDeCadaLinha", 6, 20, {linhas_de(30, brancos_no_fim), "\n  "}},
+      {"MaisBrancosQueMarcas", 100, 20, {linhas_de(90, [](int) { return std::string("b "); })}},
+      {"MaisBrancosQueMarcasRolando",
+       10,
+       20,
+       {linhas_de(200, [](int) { return std::string("b "); })}},
+      {"SoLinhasEmBranco", 5, 20, {"   \n \n\n  ", "^", "=  "}},
+      {"AcentoNoComeco", 5, 20, {"#\xc3\xa9", "abc", "#\xc3\xa7", "\n", "#\xc2\xa0"}},
+      {"AcentoQueQuebra", 3, 4, {"abcd", "#\xc3\xa9", "efg", "#\xc3\xa9", "#\xc3\xa9", "\n\n\n"}},
+      {"TextoLongo", 25, 80, {"abc\n", tabela_de(8), "\nfim"}},
+      {"LarguraUm", 4, 1, {"abcdef\n\ngh", "=ij", "^", "#\xc3\xa9"}},
+      {"AlturaUm", 1, 10, {"abc\ndef", "\n", "=ghijklmnopq", "^", "r"}},
+      {"MovimentosAoComecoDeLinhasAbaixo",
+       12,
+       40,
+       {"@1,1", "Legenda  ", "@1,1", "@1,3", "  a  ", "@1,4", "@1,4", "b", "@1,10", "Digite:\n",
+        "=abc", "^", "@1,12", "Sentenca  ", "@1,11", "x"}},
+      {"MovimentoSemTexto", 5, 20, {"@1,3", "@1,5"}},
+      {"DepoisDeMoverVoltaAoDiario", 5, 20, {"abc", "@3,3", "x", "\n", "yy"}},
+      {"LarguraEstreitaDepoisDeCheia", 3, 5, {"abcde", "^", "=fghij", "=k", "^", "^", "^"}},
+  };
+  casos.insert(casos.end(), proprios.begin(), proprios.end());
+  return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tela, Diario, ::testing::ValuesIn(casos_diario()), nome_do_caso);
 
 }  // namespace

@@ -1,0 +1,382 @@
+#include "console/tela_diario.h"
+
+#include <stdint.h>
+#include <string.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "console/transcricao.h"
+
+Diario diario;
+int diario_usado = 1;
+
+void tela_diario(int ligado) { diario_usado = ligado; }
+
+void diario_comeca() {
+  diario.ligado = 0;
+  diario.inicio = diario.fim = 0;
+  diario.linhas = diario.coluna = 0;
+  diario.marcas_de = diario.marcas_ate = 0;
+}
+
+namespace {
+
+// Mark `m` into marcas[*n], while they fit.
+inline void marca(int *marcas, int cabem, int *n, int m) {
+  if (*n < cabem) marcas[*n] = m;
+  if (*n <= cabem) ++*n;
+}
+
+// The bytes p[de..ate) (printable ASCII and line ends) byte by byte, *x the
+// cells on the row before them; `branco`: the byte before p is a blank.
+inline void passo_bytes(const unsigned char *p, int de, int ate, int largura, int branco, int *x,
+                        int *linhas, int *marcas, int cabem, int *n) {
+  for (int k = de; k < ate; k++) {
+    if (p[k] == '\n') {
+      if (*x > 0 && (k > 0 ? p[k - 1] == ' ' : branco))
+        marca(marcas, cabem, n, 2 * k + MARCA_BRANCO);
+      *x = 0;
+      ++*linhas;
+    } else {
+      if (*x == largura) {
+        marca(marcas, cabem, n, 2 * k + MARCA_QUEBRA);
+        ++*linhas;
+        *x = 0;
+      }
+      ++*x;
+    }
+  }
+}
+
+}  // namespace
+
+int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, int *coluna,
+                       int *linhas, int *marcas, int cabem, int *nmarcas) {
+  int k = 0;
+  while (k < n && (p[k] == '\n' || (p[k] >= 0x20 && p[k] < 0x7F))) k++;
+  *linhas = *nmarcas = 0;
+  passo_bytes(p, 0, k, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+  return k;
+}
+
+#ifdef __SSE2__
+namespace {
+
+// The bits set in a 16-bit mask (the machine's own count is not assumed).
+inline int bits_16(unsigned v) {
+  v = v - ((v >> 1) & 0x5555);
+  v = (v & 0x3333) + ((v >> 2) & 0x3333);
+  v = (v + (v >> 4)) & 0x0F0F;
+  return (int)((v + (v >> 8)) & 0x1F);
+}
+
+// The classes of the bytes of `v`: printable ASCII, line end, blank, a bit each.
+struct Classes {
+  unsigned imprimiveis, fins, brancos;
+};
+
+inline Classes classes_de(__m128i v) {
+  const __m128i antes_do_branco = _mm_set1_epi8(0x1F), apaga = _mm_set1_epi8(0x7F);
+  // Signed bytes above 0x1F are 0x20 to 0x7F; 0x80 and above are negative.
+  return {(unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, antes_do_branco)) &
+              ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, apaga)),
+          (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+          (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))};
+}
+
+// The classes of the first r bytes at p (0 < r < 16), read within them: two
+// loads of 8, 4 or the bytes themselves, the second ending at the last byte,
+// put together (the bits from r on are any).
+inline Classes classes_curtas(const unsigned char *p, int r) {
+  __m128i a, b;
+  int largura, desloca;
+  if (r >= 8) {
+    a = _mm_loadl_epi64((const __m128i *)p);
+    b = _mm_loadl_epi64((const __m128i *)(p + r - 8));
+    largura = 8;
+    desloca = r - 8;
+  } else if (r >= 4) {
+    uint32_t x, y;
+    memcpy(&x, p, 4);
+    memcpy(&y, p + r - 4, 4);
+    a = _mm_cvtsi32_si128((int)x);
+    b = _mm_cvtsi32_si128((int)y);
+    largura = 4;
+    desloca = r - 4;
+  } else {
+    // One to three bytes: the first, the middle and the last cover them.
+    uint32_t x = p[0] | (uint32_t)p[r >> 1] << (8 * (r >> 1)) | (uint32_t)p[r - 1] << (8 * (r - 1));
+    a = b = _mm_cvtsi32_si128((int)x);
+    largura = r;
+    desloca = 0;
+  }
+  const unsigned baixos = (1u << largura) - 1;
+  Classes ca = classes_de(a), cb = classes_de(b);
+  return {(ca.imprimiveis & baixos) | (cb.imprimiveis & baixos) << desloca,
+          (ca.fins & baixos) | (cb.fins & baixos) << desloca,
+          (ca.brancos & baixos) | (cb.brancos & baixos) << desloca};
+}
+
+// diario_varre sixteen bytes a step, the last ones read within the text; a
+// step that may reach the row's end byte by byte.
+inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, int *coluna,
+                      int *linhas, int *marcas, int cabem, int *nmarcas) {
+  int x = *coluna, fins = 0;
+  unsigned antes = branco != 0;  // the byte before the step is a blank
+  *nmarcas = 0;
+  for (int q = 0;; q += 16) {
+    int resto = n - q;
+    if (resto <= 0) {
+      *coluna = x;
+      *linhas = fins;
+      return n;
+    }
+    Classes c = resto >= 16 ? classes_de(_mm_loadu_si128((const __m128i *)(p + q)))
+                            : classes_curtas(p + q, resto);
+    unsigned nl = c.fins;
+    // The bytes of this step taken: up to the first of another kind or the end.
+    unsigned outros = ~(c.imprimiveis | nl) | (resto >= 16 ? 0x10000u : 1u << resto);
+    int ate = __builtin_ctz(outros);
+    if (x + 16 > largura) {
+      passo_bytes(p, q, q + ate, largura, antes, &x, &fins, marcas, cabem, nmarcas);
+    } else if ((nl &= (1u << ate) - 1) != 0) {
+      // No row fills up in this step: its line ends, and a blank just before
+      // one (its byte in the step, or the one before).
+      for (unsigned r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
+        marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctz(r)) + MARCA_BRANCO);
+      fins += bits_16(nl);
+      x = ate - (31 - __builtin_clz(nl)) - 1;
+    } else {
+      x += ate;
+    }
+    if (ate < 16) {
+      *coluna = x;
+      *linhas = fins;
+      return q + ate;
+    }
+    antes = c.brancos >> 15;
+  }
+}
+
+}  // namespace
+
+int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
+                 int *marcas, int cabem, int *nmarcas) {
+  return varre_sse2(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+}
+#define VARRE varre_sse2
+#else
+int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
+                 int *marcas, int cabem, int *nmarcas) {
+  return diario_varre_bytes(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+}
+#define VARRE varre_sse2
+#endif
+
+namespace {
+
+inline int marca_lugar(int m) { return m >> 1; }
+
+// The marks moved to the start of their storage.
+void compacta_marcas() {
+  int n = diario.marcas_ate - diario.marcas_de;
+  memmove(diario.marcas, diario.marcas + diario.marcas_de, sizeof(int) * n);
+  diario.marcas_de = 0;
+  diario.marcas_ate = n;
+}
+
+// Room for `n` more bytes in the diary: its text moved to the start of its
+// storage when it lacks them there.
+int cabe(int n) {
+  if (diario.fim + n <= DIARIO_BYTES) return 1;
+  int de = diario.inicio;
+  memmove(diario.texto, diario.texto + de, diario.fim - de);
+  diario.fim -= de;
+  diario.inicio = 0;
+  for (int k = diario.marcas_de; k < diario.marcas_ate; k++) diario.marcas[k] -= 2 * de;
+  return diario.fim + n <= DIARIO_BYTES;
+}
+
+// Room for one more mark.
+inline int cabe_marca() {
+  if (diario.marcas_ate == DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
+  return diario.marcas_ate < DIARIO_MARCAS;
+}
+
+// The lines of the diary from its start up to `corte` at `d`, each row as its
+// text gives it (without trailing blanks) with a line end, the diary's start
+// following them; `livre` bytes there. Whole rows go, up to the first that
+// does not fit. Returns the bytes put.
+int poe_linhas(char *d, int livre, int corte) {
+  const char *t = diario.texto;
+  char *comeco = d;
+  while (diario.inicio < corte) {
+    int de = diario.inicio;
+    // The piece up to the next mark (its line end, or the byte a row wraps
+    // before), or up to `corte`.
+    int m = diario.marcas_de < diario.marcas_ate ? diario.marcas[diario.marcas_de] : -1;
+    int ate = corte, marcada = 0;
+    if (m >= 0) {
+      int lugar = marca_lugar(m) + ((m & 1) == MARCA_BRANCO);
+      if (lugar <= corte) ate = lugar, marcada = 1;
+    }
+    int k = ate - de;
+    if (k + 1 > livre) {
+      // The whole lines that fit.
+      k = livre;
+      while (k > 0 && t[de + k - 1] != '\n') k--;
+      if (k == 0) break;
+      ate = de + k;
+      marcada = 0;
+    }
+    memcpy(d, t + de, k);
+    char *fim = d + k;
+    if (marcada) {
+      // The row without its trailing blanks (they never come before the
+      // start of their line, the piece's start at the latest) and its line end.
+      if ((m & 1) == MARCA_BRANCO) fim--;
+      while (fim > d && fim[-1] == ' ') fim--;
+      *fim++ = '\n';
+      diario.marcas_de++;
+    }
+    livre -= (int)(fim - d);
+    d = fim;
+    diario.inicio = ate;
+  }
+  return (int)(d - comeco);
+}
+
+// The rows of the diary up to `corte` onto the transcript: at every write of
+// its buffer, what was written and what the diary holds make up the whole.
+void sai_ate(int corte) {
+  while (diario.inicio < corte) {
+    int n = poe_linhas(transcricao.buffer + transcricao.usado,
+                       transcricao.tamanho - transcricao.usado, corte);
+    transcricao_avanca(n);
+    if (diario.inicio < corte) transcricao.esvazia();
+  }
+}
+
+// Where the rows above the last `altura` end: past the line end or at the
+// wrap that ends the sai-th row.
+int corte_de(int sai, int altura) {
+  const char *t = diario.texto;
+  int quebras = 0;
+  for (int k = diario.marcas_de; k < diario.marcas_ate; k++) quebras |= diario.marcas[k] & 1;
+  if (!quebras) {
+    const char *q;
+    if (sai <= altura) {
+      // Past the sai-th line end from the start.
+      q = t + diario.inicio - 1;
+      for (int k = 0; k < sai; k++) q = (const char *)memchr(q + 1, '\n', t + diario.fim - q - 1);
+    } else {
+      // Past the altura-th line end from the end.
+      q = t + diario.fim;
+      for (int k = 0; k < altura; k++)
+        q = (const char *)memrchr(t + diario.inicio, '\n', q - (t + diario.inicio));
+    }
+    return (int)(q - t) + 1;
+  }
+  // Row by row: each ends at its line end or at the next wrap before it.
+  int c = diario.inicio, i = diario.marcas_de;
+  for (int k = 0; k < sai; k++) {
+    const char *fim_da_linha = (const char *)memchr(t + c, '\n', diario.fim - c);
+    int e = fim_da_linha ? (int)(fim_da_linha - t) : diario.fim;
+    while (i < diario.marcas_ate &&
+           (marca_lugar(diario.marcas[i]) <= c || (diario.marcas[i] & 1) != MARCA_QUEBRA))
+      i++;
+    if (i < diario.marcas_ate && marca_lugar(diario.marcas[i]) <= e)
+      c = marca_lugar(diario.marcas[i]);
+    else
+      c = e + 1;
+  }
+  return c;
+}
+
+// More rows than the screen's: those above the last `altura` leave, as rows
+// scrolling off.
+void rola_diario(int altura, long *roladas) {
+  int sai = diario.linhas - (altura - 1);
+  sai_ate(corte_de(sai, altura));
+  diario.linhas = altura - 1;
+  *roladas += sai;
+}
+
+}  // namespace
+
+int diario_texto(const char *texto, int n, int largura, int altura, long *roladas) {
+  if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return -1;
+  if (diario.marcas_ate == DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
+  // The text is looked over where it is and then copied (read back from the
+  // copy just made, it would wait for the copy's stores).
+  int coluna = diario.coluna, linhas, marcas;
+  int branco = coluna > 0 && diario.texto[diario.fim - 1] == ' ';
+  int *novas = diario.marcas + diario.marcas_ate, cabem = DIARIO_MARCAS - diario.marcas_ate;
+  int k = VARRE((const unsigned char *)texto, n, largura, branco, &coluna, &linhas, novas, cabem,
+                &marcas);
+  if (marcas > cabem) return -1;
+  memcpy(diario.texto + diario.fim, texto, k);
+  for (int j = 0; j < marcas; j++) novas[j] += 2 * diario.fim;
+  diario.marcas_ate += marcas;
+  diario.fim += k;
+  diario.coluna = coluna;
+  diario.linhas += linhas;
+  if (diario.linhas >= altura) rola_diario(altura, roladas);
+  return k;
+}
+
+int diario_simples(const char *texto, int n, int largura, int altura, long *roladas) {
+  // Within the cursor's row no row is added and no mark made.
+  if (diario.coluna + n > largura) return diario_texto(texto, n, largura, altura, roladas) == n;
+  if (!cabe(n)) return 0;
+  memcpy(diario.texto + diario.fim, texto, n);
+  diario.fim += n;
+  diario.coluna += n;
+  return 1;
+}
+
+int diario_nova_linha(int altura, long *roladas) {
+  int branco = diario.coluna > 0 && diario.texto[diario.fim - 1] == ' ';
+  if (!cabe(1) || (branco && !cabe_marca())) return 0;
+  if (branco) diario.marcas[diario.marcas_ate++] = 2 * diario.fim + MARCA_BRANCO;
+  diario.texto[diario.fim++] = '\n';
+  diario.coluna = 0;
+  diario.linhas++;
+  if (diario.linhas >= altura) rola_diario(altura, roladas);
+  return 1;
+}
+
+int diario_caracter(const char *bytes, int n, int celulas, int largura, int altura, long *roladas) {
+  const unsigned char *b = (const unsigned char *)bytes;
+  if (n != 2 || celulas != 1 || b[0] < 0xC2 || b[0] > 0xDF || (b[1] & 0xC0) != 0x80 || !cabe(2))
+    return 0;
+  if (diario.coluna >= largura) {
+    // The row is full: the character goes on the next one.
+    if (!cabe_marca()) return 0;
+    diario.marcas[diario.marcas_ate++] = 2 * diario.fim + MARCA_QUEBRA;
+    diario.linhas++;
+    diario.coluna = 0;
+  }
+  memcpy(diario.texto + diario.fim, bytes, 2);
+  diario.fim += 2;
+  diario.coluna++;
+  if (diario.linhas >= altura) rola_diario(altura, roladas);
+  return 1;
+}
+
+int diario_transcreve() {
+  // Each byte, and a line end for each wrap and at the end.
+  int precisa = diario.fim - diario.inicio + 1 + (diario.marcas_ate - diario.marcas_de);
+  if (transcricao.tamanho - transcricao.usado < precisa) transcricao.esvazia();
+  if (transcricao.tamanho - transcricao.usado < precisa) return 0;
+  // The rows, then the last one's line end; the blank rows at the end dropped.
+  char *comeco = transcricao.buffer + transcricao.usado, *d = comeco;
+  d += poe_linhas(d, precisa, diario.fim);
+  while (d > comeco && d[-1] == ' ') d--;
+  *d++ = '\n';
+  while (d > comeco && d[-1] == '\n' && (d - 1 == comeco || d[-2] == '\n')) d--;
+  transcricao.usado += (int)(d - comeco);
+  diario.ligado = 0;
+  return 1;
+}

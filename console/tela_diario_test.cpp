@@ -1,0 +1,107 @@
+// The diary's scan sixteen bytes a step against its byte-by-byte loop, over
+// texts of line ends, blanks and letters with a byte of another kind at every
+// place, rows of every width around a step, and every start on the row.
+#include "console/tela_diario.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts of 0 to 48 bytes of letters, blanks and line ends in a few patterns,
+// with none or one byte of another kind at each place.
+std::vector<std::string> textos() {
+  const std::vector<std::string> bases = {
+      std::string(48, 'a'),
+      "ab \ncd  \n\n \nefghijklmnopqrstu v\nwxyz  \n0123456789ABC  ",
+      "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
+      "VV\nVF\nFV\nFF\n VV \n VF \n FV \n FF \n                ",
+      "                \n               \n                 \n",
+  };
+  const unsigned char outros[] = {0x00, 0x01, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
+  std::vector<std::string> todos;
+  for (const std::string &base : bases)
+    for (size_t n = 0; n <= base.size(); n++) {
+      todos.push_back(base.substr(0, n));
+      if (n == base.size())
+        for (size_t k = 0; k < n; k++)
+          for (unsigned char o : outros) {
+            std::string t = base.substr(0, n);
+            t[k] = (char)o;
+            todos.push_back(t);
+          }
+    }
+  return todos;
+}
+
+struct Varrido {
+  int tomados, coluna, linhas, nmarcas;
+  std::vector<int> marcas;
+  bool operator==(const Varrido &o) const {
+    return tomados == o.tomados && coluna == o.coluna && linhas == o.linhas &&
+           nmarcas == o.nmarcas && marcas == o.marcas;
+  }
+};
+
+Varrido varre(int rapido, const std::string &t, int largura, int coluna, int branco, int cabem) {
+  // The text alone on the heap: a read past it is caught by the sanitizer.
+  std::vector<unsigned char> p(t.begin(), t.end());
+  int marcas[DIARIO_MARCAS];
+  Varrido v;
+  v.coluna = coluna;
+  v.tomados = (rapido ? diario_varre : diario_varre_bytes)(
+      p.data(), (int)t.size(), largura, branco, &v.coluna, &v.linhas, marcas, cabem, &v.nmarcas);
+  v.marcas.assign(marcas, marcas + (v.nmarcas < cabem ? v.nmarcas : cabem));
+  return v;
+}
+
+TEST(TelaDiario, VarreComoByteAByte) {
+  for (const std::string &t : textos())
+    for (int largura : {1, 2, 7, 15, 16, 17, 31, 80})
+      for (int coluna : {0, 1, largura - 1, largura})
+        for (int branco : {0, 1})
+          for (int cabem : {0, 3, (int)DIARIO_MARCAS}) {
+            if (coluna < 0 || (branco && coluna == 0)) continue;
+            Varrido rapido = varre(1, t, largura, coluna, branco, cabem),
+                    bytes = varre(0, t, largura, coluna, branco, cabem);
+            EXPECT_TRUE(rapido == bytes)
+                << "[" << t << "] width " << largura << " from " << coluna << " blank " << branco
+                << " room " << cabem << ": taken " << rapido.tomados << "/" << bytes.tomados
+                << " column " << rapido.coluna << "/" << bytes.coluna << " rows " << rapido.linhas
+                << "/" << bytes.linhas << " marks " << rapido.nmarcas << "/" << bytes.nmarcas;
+          }
+}
+
+// The byte-by-byte loop itself on a few texts: the rows it adds (line ends
+// and wraps), the cursor's column and the marks where a row's text is not the
+// line as it stands.
+TEST(TelaDiario, VarreduraDeAlgunsTextos) {
+  struct Caso {
+    std::string texto;
+    int largura, coluna, tomados, linhas, fim;
+    std::vector<int> marcas;
+  };
+  const std::vector<Caso> casos = {
+      {"abc", 80, 0, 3, 0, 3, {}},
+      {"ab \ncd", 80, 0, 6, 1, 2, {2 * 3 + MARCA_BRANCO}},
+      {"abcd", 4, 0, 4, 0, 4, {}},                       // a full row waits for the next byte
+      {"abcd\ne", 4, 0, 6, 1, 1, {}},                    // and a line end takes it
+      {"abcde", 4, 0, 5, 1, 1, {2 * 4 + MARCA_QUEBRA}},  // a fifth byte wraps
+      {"x", 4, 4, 1, 1, 1, {2 * 0 + MARCA_QUEBRA}},      // after a full row
+      {"\n", 4, 4, 1, 1, 0, {}},                         // a line end after a full row
+      {"a\x01z", 80, 0, 1, 0, 1, {}},                    // up to a byte of another kind
+      {"a\xc3\xa9", 80, 5, 1, 0, 6, {}},
+  };
+  for (const Caso &c : casos) {
+    Varrido v = varre(0, c.texto, c.largura, c.coluna, 0, DIARIO_MARCAS);
+    EXPECT_EQ(v.tomados, c.tomados) << c.texto;
+    EXPECT_EQ(v.linhas, c.linhas) << c.texto;
+    EXPECT_EQ(v.coluna, c.fim) << c.texto;
+    EXPECT_EQ(v.marcas, c.marcas) << c.texto;
+  }
+}
+
+}  // namespace
