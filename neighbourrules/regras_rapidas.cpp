@@ -18,8 +18,10 @@ struct Mascaras {
   uint64_t abre, fecha;
 };
 
-// The roles of the bytes of `v`, whose first is byte `desde` of the sentence, added to `m`.
-void junta_papeis(Mascaras *m, __m128i v, int desde) {
+// The roles of the bytes of `v`, whose first is byte `desde` of the sentence,
+// added to `m`. Put inline at each of por_blocos's calls, so that the masks
+// stay in registers.
+__attribute__((always_inline)) inline void junta_papeis(Mascaras *m, __m128i v, int desde) {
   auto e = [&](char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
   __m128i letra = letras_de(v), abre = e('('), fecha = e(')'), nega = e('!');
   __m128i liga2 = _mm_or_si128(_mm_or_si128(e('&'), e('|')), _mm_or_si128(e('>'), e('=')));
