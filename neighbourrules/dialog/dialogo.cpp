@@ -49,10 +49,10 @@ const char *legenda_inteira() {
   return texto;
 }
 
+// The legend and the prompt, on the screen just cleared (the cursor at (1, 1)).
 void legenda() {
   if (linhas_da_tela() >= LINHAS_MINIMAS && colunas_da_tela() >= COLUNAS_MINIMAS) {
     // Every row fits its row: the same screen as a move and a text per row.
-    move_cursor(1, 1);
     escreve("%s", legenda_inteira());
   } else {
     for (const LinhaDaLegenda &l : legenda_linhas) {
