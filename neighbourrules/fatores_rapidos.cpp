@@ -41,16 +41,29 @@ int fatores_em_blocos(const char *sentenca, int n, char *lista) {
   uint64_t letras = 0;  // the positions of the letters not in the list yet
   por_blocos(sentenca, n,
              [&letras](__m128i v, int desde) { letras |= bits_de(letras_de(v), desde); });
+  // Each letter taken off at all its places at once costs a look at every
+  // block: worth it for the first few. The letters left are then taken from
+  // their places in order, each once, as a character at a time takes them.
+  const int de_uma_vez = 4;
   int quantos = 0;
-  while (letras != 0) {
+  for (; letras != 0 && quantos < de_uma_vez; quantos++) {
     char letra = sentenca[__builtin_ctzll(letras)];
-    lista[quantos++] = letra;
+    lista[quantos] = letra;
     const __m128i esta = _mm_set1_epi8(letra);
     uint64_t dela = 0;
     por_blocos(sentenca, n, [&dela, esta](__m128i v, int desde) {
       dela |= bits_de(_mm_cmpeq_epi8(v, esta), desde);
     });
     letras &= ~dela;
+  }
+  // The letters taken off have no place left: the bits of the others.
+  uint32_t faltam = (1u << 26) - 1;
+  for (; letras != 0; letras &= letras - 1) {
+    char letra = sentenca[__builtin_ctzll(letras)];
+    uint32_t bit = bits_das_letras.de[(unsigned char)letra];
+    if ((bit & faltam) == 0) continue;
+    faltam &= ~bit;
+    lista[quantos++] = letra;
   }
   return quantos;
 }

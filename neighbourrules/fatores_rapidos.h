@@ -14,7 +14,7 @@ int fatores_por_caracter(const char *sentenca, int n, char *lista);
 
 // The same for 0 <= n <= FATORES_BLOCOS_MAXIMO: from FATORES_BLOCOS_MINIMO
 // bytes on, the letters' positions as a bit mask made sixteen bytes a step,
-// each letter taken from the first position left and all its positions then
-// taken off (below that, and where the machine has no SSE2, a character at a
-// time).
+// each of the first four letters taken from the first position left and all
+// its positions then taken off, the rest from the positions left in order
+// (below that, and where the machine has no SSE2, a character at a time).
 int fatores_em_blocos(const char *sentenca, int n, char *lista);
