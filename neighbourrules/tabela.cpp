@@ -263,9 +263,11 @@ void desenha_titulo_e_cabecalho(int tamanho) {
 // to primeira + quantas - 1 (with `leitura` their values) and `ultima_linha`
 // (none when null) as one text from (1, 1), line breaks down to each row: the
 // same screen, cursor and `i` as desenha_titulo_e_cabecalho, desenha_combinacoes
-// and the last row's text at (1, H).
+// and the last row's text at (1, H). With `no_canto` the cursor already
+// stands at (1, 1) (the screen just cleared, nothing put on it since).
 void desenha_pagina_num_texto(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
-                              const Leitura *leitura, int tamanho, const char *ultima_linha) {
+                              const Leitura *leitura, int tamanho, const char *ultima_linha,
+                              int no_canto) {
   int n = (int)sizeof TITULO - 1;
   memcpy(pagina, TITULO, n);
   pagina[n++] = '\n';
@@ -281,7 +283,7 @@ void desenha_pagina_num_texto(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int prim
     n += k;
   }
   pagina[n] = 0;
-  move_cursor(1, 1);
+  if (!no_canto) move_cursor(1, 1);
   escreve("%s", pagina);
 }
 
@@ -332,7 +334,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     int altura = linhas_da_tela();
     double cabem = linhas_por_pagina(altura);
     por_pagina = l > cabem ? cabem : l;
-    if (primeira > 0 || de_novo) limpa_tela();
+    int limpou = primeira > 0 || de_novo;
+    if (limpou) limpa_tela();
     de_novo = 0;
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
     int quantas = (int)(ultima - primeira);
@@ -378,7 +381,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     }
     if (num_texto)
       desenha_pagina_num_texto(tabela, (int)primeira, quantas, valores, (int)tam_fator_distinto,
-                               no_texto);
+                               no_texto, limpou && !com_coluna);
     else
       desenha_combinacoes(tabela, (int)primeira, quantas, valores);
     // The sub-formulas' rows go after the cells, each at its own position.
