@@ -52,18 +52,69 @@ inline void celulas_com_brancos_palavras(char *destino, const char *celulas, int
   quatro_com_brancos(destino + 2 * n - 8, celulas + n - 4);
 }
 
-// celulas_com_brancos_palavras, eight cells a step where the machine has SSE2
-// (the first eight and the last eight, overlapping).
+#ifdef __SSE2__
+// celulas_com_brancos for 8 to 16 cells, eight a step: the first eight and
+// the last eight, overlapping.
+inline void oito_ou_mais_com_brancos(char *destino, const char *celulas, int n) {
+  const __m128i brancos = _mm_set1_epi8(' ');
+  __m128i primeiras = _mm_loadl_epi64((const __m128i *)celulas);
+  __m128i ultimas = _mm_loadl_epi64((const __m128i *)(celulas + n - 8));
+  _mm_storeu_si128((__m128i *)destino, _mm_unpacklo_epi8(brancos, primeiras));
+  _mm_storeu_si128((__m128i *)(destino + 2 * n - 16), _mm_unpacklo_epi8(brancos, ultimas));
+}
+
+// celulas_com_brancos for 4 to 7 cells, four a step: the first four and the
+// last four, overlapping.
+inline void quatro_a_sete_com_brancos(char *destino, const char *celulas, int n) {
+  const __m128i brancos = _mm_set1_epi8(' ');
+  uint32_t primeiras, ultimas;
+  memcpy(&primeiras, celulas, 4);
+  memcpy(&ultimas, celulas + n - 4, 4);
+  _mm_storel_epi64((__m128i *)destino,
+                   _mm_unpacklo_epi8(brancos, _mm_cvtsi32_si128((int)primeiras)));
+  _mm_storel_epi64((__m128i *)(destino + 2 * n - 8),
+                   _mm_unpacklo_epi8(brancos, _mm_cvtsi32_si128((int)ultimas)));
+}
+#endif
+
+// celulas_com_brancos_palavras, eight or four cells a step where the machine
+// has SSE2 (from eight cells on, and from four).
 inline void celulas_com_brancos(char *destino, const char *celulas, int n) {
 #ifdef __SSE2__
   if (n >= 8) {
-    const __m128i brancos = _mm_set1_epi8(' ');
-    __m128i primeiras = _mm_loadl_epi64((const __m128i *)celulas);
-    __m128i ultimas = _mm_loadl_epi64((const __m128i *)(celulas + n - 8));
-    _mm_storeu_si128((__m128i *)destino, _mm_unpacklo_epi8(brancos, primeiras));
-    _mm_storeu_si128((__m128i *)(destino + 2 * n - 16), _mm_unpacklo_epi8(brancos, ultimas));
+    oito_ou_mais_com_brancos(destino, celulas, n);
+    return;
+  }
+  if (n >= 4) {
+    quatro_a_sete_com_brancos(destino, celulas, n);
     return;
   }
 #endif
   celulas_com_brancos_palavras(destino, celulas, n);
+}
+
+namespace celulas_detalhe {
+// The rows of linhas_com_brancos, each put by `poe`.
+template <typename F>
+inline int linhas_por(F poe, char *destino, const char *celulas, int passo, int quantas, int n) {
+  char *d = destino;
+  for (int r = 0; r < quantas; r++, celulas += passo, d += 2 * n + 1) {
+    poe(d, celulas, n);
+    d[2 * n] = '\n';
+  }
+  return (int)(d - destino);
+}
+}  // namespace celulas_detalhe
+
+// `quantas` rows of `n` cells (0 to 12), the first at `celulas` and each
+// `passo` bytes after the one before, as text at `destino`: each row as
+// celulas_com_brancos puts it, then a line break. Returns the bytes put,
+// quantas * (2n + 1). The way for n is chosen once for all the rows.
+inline int linhas_com_brancos(char *destino, const char *celulas, int passo, int quantas, int n) {
+  using celulas_detalhe::linhas_por;
+#ifdef __SSE2__
+  if (n >= 8) return linhas_por(oito_ou_mais_com_brancos, destino, celulas, passo, quantas, n);
+  if (n >= 4) return linhas_por(quatro_a_sete_com_brancos, destino, celulas, passo, quantas, n);
+#endif
+  return linhas_por(celulas_com_brancos_palavras, destino, celulas, passo, quantas, n);
 }

@@ -294,7 +294,13 @@ __attribute__((noinline)) const unsigned char *linhas_em_brancas(const unsigned 
   const int ultima = altura - 1, colunas = largura;
   int f = guardada(y), k;
   while (y < ultima && estados[f].usado == 0 && estados[f].mista == BYTES &&
-         (k = linha_media(p, fim, simples_de[f])) >= 0 && k <= colunas) {
+         (k = linha_media(p, fim, simples_de[f])) >= 0) {
+    if (k > colunas) {
+      // Wider than the row: it goes the plain way, and the row is left blank
+      // (nothing past what a row holds may stay there).
+      memset(simples_de[f], 0, k);
+      break;
+    }
     linha_posta(f, k);
     p += k + 1;
     y++;

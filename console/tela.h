@@ -9,7 +9,8 @@
 // The size is set at start and after every resize (80x25 when nothing else is
 // known), up to TELA_MAX_LINHAS by TELA_MAX_COLUNAS. Rows scroll by index:
 // scrolling never moves the cells of the other rows. The fast paths over rows
-// of single bytes are in tela_rapida.h.
+// of single bytes are in tela_rapida.h; a scripted run's screen is kept as the
+// text put on it (tela_diario.h) until something reads or changes its rows.
 #pragma once
 
 #include <stdint.h>

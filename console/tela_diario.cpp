@@ -305,6 +305,55 @@ void rola_diario(int altura, long *roladas) {
 
 }  // namespace
 
+namespace {
+
+// The last long text looked over and what the scan found, taken again when
+// the same bytes come at the same place of a row as wide (the legend of every
+// screen): comparing them costs less than looking them over.
+enum { VISTO_MINIMO = 128 };
+struct Visto {
+  int n, coluna, largura, branco;  // the text and where it went
+  int tomados, coluna_depois, linhas, nmarcas;
+  int marcas[DIARIO_MARCAS];
+  char texto[DIARIO_TEXTO_MAXIMO];
+} visto;
+
+// diario_varre over the text, or what it found the last time over the same.
+int varre_ou_lembra(const char *texto, int n, int largura, int branco, int *coluna, int *linhas,
+                    int *marcas, int cabem, int *nmarcas) {
+  if (n < VISTO_MINIMO)
+    return VARRE((const unsigned char *)texto, n, largura, branco, coluna, linhas, marcas, cabem,
+                 nmarcas);
+  if (visto.n == n && visto.coluna == *coluna && visto.largura == largura &&
+      visto.branco == branco && memcmp(visto.texto, texto, n) == 0) {
+    *coluna = visto.coluna_depois;
+    *linhas = visto.linhas;
+    *nmarcas = visto.nmarcas;
+    memcpy(marcas, visto.marcas, sizeof(int) * (visto.nmarcas < cabem ? visto.nmarcas : cabem));
+    return visto.tomados;
+  }
+  visto.n = 0;
+  const int de = *coluna;
+  int k = VARRE((const unsigned char *)texto, n, largura, branco, coluna, linhas, visto.marcas,
+                DIARIO_MARCAS, nmarcas);
+  memcpy(marcas, visto.marcas, sizeof(int) * (*nmarcas < cabem ? *nmarcas : cabem));
+  if (*nmarcas > cabem) *nmarcas = cabem + 1;
+  if (*nmarcas <= DIARIO_MARCAS) {
+    memcpy(visto.texto, texto, n);
+    visto.n = n;
+    visto.coluna = de;
+    visto.largura = largura;
+    visto.branco = branco;
+    visto.tomados = k;
+    visto.coluna_depois = *coluna;
+    visto.linhas = *linhas;
+    visto.nmarcas = *nmarcas;
+  }
+  return k;
+}
+
+}  // namespace
+
 int diario_texto(const char *texto, int n, int largura, int altura, long *roladas) {
   if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return -1;
   if (diario.marcas_ate == DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
@@ -313,8 +362,7 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
   int coluna = diario.coluna, linhas, marcas;
   int branco = coluna > 0 && diario.texto[diario.fim - 1] == ' ';
   int *novas = diario.marcas + diario.marcas_ate, cabem = DIARIO_MARCAS - diario.marcas_ate;
-  int k = VARRE((const unsigned char *)texto, n, largura, branco, &coluna, &linhas, novas, cabem,
-                &marcas);
+  int k = varre_ou_lembra(texto, n, largura, branco, &coluna, &linhas, novas, cabem, &marcas);
   if (marcas > cabem) return -1;
   memcpy(diario.texto + diario.fim, texto, k);
   for (int j = 0; j < marcas; j++) novas[j] += 2 * diario.fim;

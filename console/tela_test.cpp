@@ -265,6 +265,28 @@ TEST_F(Tela, DepoisDeRepostaOTextoNovoAparece) {
   EXPECT_EQ(linha(0), "a&b");
 }
 
+// A page's line wider than the screen, put straight into a blank row, goes
+// the plain way instead and leaves nothing past what the row shows: a wider
+// screen later, with text put further on that row, shows blanks before it.
+TEST_F(Tela, LinhaMaisLargaQueATelaNaoDeixaRestos) {
+  tela_guarda_registro(0);
+  tela_marca_sujas(0);
+  tela_ao_rolar(nullptr);
+  tela_dimensiona(25, 20);
+  std::string pagina = std::string(40, 'L') + "\n";
+  while (pagina.size() <= 256) pagina += std::string(19, 'c') + "\n";
+  EXPECT_EQ(tela_texto_ascii(pagina.data(), (int)pagina.size()), (int)pagina.size());
+  EXPECT_EQ(linha(0), std::string(20, 'L'));
+  EXPECT_EQ(linha(1), std::string(20, 'L'));
+  tela_dimensiona(25, 80);
+  tela_move(50, 1);
+  poe("x");
+  EXPECT_EQ(linha(0), std::string(49, ' ') + "x");
+  tela_guarda_registro(1);
+  tela_marca_sujas(1);
+  tela_ao_rolar(guarda_rolada);
+}
+
 // Text put by tela_texto_ascii goes in run by run when the screen's record is
 // kept, and straight into the rows a word at a time when it is not (a
 // transcript), through the fast paths of tela_rapida.h. Both ways must leave the same rows, cursor,
@@ -762,7 +784,7 @@ INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_trans
 // cleared onto it after the steps, with a buffer that fills on the way and is
 // written out only after whole lines), and, when the rows are read after the
 // steps instead, the same rows. Steps as in TextoAscii, and "=" and text for
-// tela_texto_simples, "^" for tela_nova_linha.
+// tela_texto_simples, "^" for tela_nova_linha, "~" for tela_transcreve_e_limpa.
 struct Diarizado {
   std::vector<std::string> passos;
   std::string texto;
@@ -795,6 +817,8 @@ Diarizado poe_no_diario(const CasoAscii &caso, int diario, int le_linhas, Quadro
       tela_texto_simples(passo.data() + 1, (int)passo.size() - 1);
     } else if (passo == "^") {
       tela_nova_linha();
+    } else if (passo == "~") {
+      tela_transcreve_e_limpa();
     } else {
       tomados = tela_texto_ascii(passo.data(), (int)passo.size());
     }
@@ -848,7 +872,29 @@ std::vector<CasoAscii> casos_diario() {
   std::string eco = "=";
   eco.append(59, 'A');
   auto brancos_no_fim = [](int k) { return std::string(1 + k % 5, 'a') + std::string(k % 3, ' '); };
+  // A long text put again: on the next screen, further on a row, with one
+  // byte changed, with a blank before a line end changed.
+  std::string legenda =
+      linhas_de(7, [](int k) { return std::string(40, (char)('+' + k)); }).substr(1);
+  legenda += "\nInforme: ";
+  std::string mudada = legenda, sem_branco = legenda;
+  mudada[100] = '\n';
+  sem_branco[sem_branco.size() - 1] = ':';
   const std::vector<CasoAscii> proprios = {
+      {"TextoLongoRepetido", 25, 80, {legenda, "~",
+                                      legenda, "=abc",
+                                      "^",     "~",
+                                      "ab",    legenda,
+                                      "~",     mudada,
+                                      "~",     sem_branco + "\n",
+                                      "~",     legenda + "\n",
+                                      "~",     "x ",
+                                      legenda, "~",
+                                      legenda, "\n",
+                                      "~",     "@1,1",
+                                      legenda}},
+      {"TextoLongoRepetidoEstreita", 25, 30, {legenda, "~", legenda, "~", "abcdefghij", legenda}},
+      {"TextoLongoDepoisDeBranco", 25, 80, {"xy", "\n" + legenda, "~", "x ", "\n" + legenda}},
       // The shape of a session: a prompt, the word echoed, the answer.
       {"Sessao",
        25,

@@ -23,7 +23,8 @@
 // each other: with the screen's record kept (run by run, the way of a
 // terminal) and without it (straight into the rows a word at a time, the way
 // of a transcript). Both must leave the same rows, changed cells, cursor and
-// scrolled rows, and take the same bytes at each step.
+// scrolled rows, and take the same bytes at each step. And it drives a
+// scripted run's screen kept as text against the same put into the rows.
 //
 // Input: byte 0 chooses the size (below 0x80: 80x25; else 1 to 30 rows from
 // byte 1, 3 to 100 columns from byte 2) and bit 0 of byte 3 whether a row
@@ -42,6 +43,7 @@
 #include "console/largura.h"
 #include "console/saida.h"
 #include "console/tela.h"
+#include "console/tela_diario.h"
 #include "console/transcricao.h"
 #include "fuzz/confere.h"
 #include "tests/pty/utf8.h"
@@ -363,6 +365,115 @@ void dois_caminhos(const Leitor &e) {
   confere(corridas == palavras);
 }
 
+// ---- a scripted run's screen kept as text, or put into the rows
+
+// With a transcript and nothing drawn or recorded, text on a cleared screen is
+// kept as text (tela_diario.h) until something else reads or changes the
+// rows. The same operations with it and without it must take the same bytes
+// with the cursor in the same place, scroll as often, and leave the same
+// transcript (with a buffer that fills on the way) and, read at the end, the
+// same rows.
+std::string transcrito;
+char buffer_pequeno[TELA_LINHA_BYTES + 64];
+
+void esvazia_pequeno() {
+  transcrito.append(buffer_pequeno, transcricao.usado);
+  transcricao.usado = 0;
+}
+
+std::string transcricao_de(Leitor e, int diario, int le_linhas) {
+  tela_dimensiona(linhas, colunas);
+  tela_guarda_registro(0);
+  tela_marca_sujas(0);
+  tela_ao_rolar(nullptr);
+  tela_diario(diario);
+  transcrito.clear();
+  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
+  tela_limpa();
+  const long antes = tela_roladas();
+  std::string q;
+  auto passo = [&q](int tomados) {
+    q += std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
+         std::to_string(tela_coluna()) + " " + std::to_string(tela_escrita()) + ";";
+  };
+  while (e.n > 0) {
+    switch (e.byte() % 9) {
+      case 0: {
+        // Moves to the start of a row most often: those go on as line ends.
+        int b = e.byte();
+        int coluna = b & 1 ? 1 : e.byte() % (colunas + 3) - 1, linha = e.byte() % (linhas + 3) - 1;
+        passo(tela_move(coluna, linha));
+        break;
+      }
+      case 1:
+      case 2: {
+        int m = e.byte() % 40;
+        if ((size_t)m > e.n) m = (int)e.n;
+        passo(tela_texto_ascii((const char *)e.p, m));
+        e.p += m, e.n -= m;
+        break;
+      }
+      case 3: {
+        // Lines with blanks at their ends, long enough to wrap and scroll.
+        std::string t;
+        int vezes = e.byte() % 64;
+        for (int k = 0; k < vezes; k++) {
+          int b = e.byte();
+          t += b % 7 == 0 ? '\n' : b % 5 == 0 ? ' ' : (char)(0x20 + b % 0x5F);
+        }
+        int repete = 1 + e.byte() % 24;
+        std::string corrida;
+        for (int k = 0; k < repete; k++) corrida += t;
+        passo(tela_texto_ascii(corrida.data(), (int)corrida.size()));
+        break;
+      }
+      case 4: {
+        // Printable runs, as the echo puts them.
+        std::string t;
+        int vezes = e.byte() % 90;
+        for (int k = 0; k < vezes; k++) t += (char)(0x20 + e.byte() % 0x5F);
+        if (!t.empty()) tela_texto_simples(t.data(), (int)t.size());
+        passo(-1);
+        break;
+      }
+      case 5: {
+        static const char *const caracteres[] = {"\xc3\xa9", "\xc2\xa0", "\xe4\xb8\x80",
+                                                 "\xcc\x81"};
+        static const int larguras[] = {1, 1, 2, 0};
+        int k = e.byte() % 4;
+        tela_caracter(caracteres[k], (int)strlen(caracteres[k]), larguras[k]);
+        passo(-1);
+        break;
+      }
+      case 6: tela_nova_linha(), passo(-1); break;
+      case 7: tela_transcreve_e_limpa(), passo(-1); break;
+      case 8: tela_tabulacao(), passo(-1); break;
+    }
+  }
+  if (le_linhas)
+    for (int y = 0; y < linhas; y++) {
+      char texto[TELA_LINHA_BYTES];
+      q += std::string(texto, tela_texto_linha(y, texto)) + "\n";
+    }
+  tela_transcreve_e_limpa();
+  esvazia_pequeno();
+  q += "scrolled " + std::to_string(tela_roladas() - antes) + "\n" + transcrito;
+  transcricao = {nullptr, 0, 0, nullptr};
+  tela_diario(1);
+  return q;
+}
+
+void com_e_sem_diario(const Leitor &e) {
+  for (int le : {0, 1}) {
+    std::string sem = transcricao_de(e, 0, le), com = transcricao_de(e, 1, le);
+    if (sem == com) continue;
+    fprintf(stderr, "size %dx%d; into the rows:\n%s\nkept as text:\n%s\n", linhas, colunas,
+            sem.c_str(), com.c_str());
+    confere_relato = nullptr;
+    confere(sem == com);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -382,6 +493,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho) {
   com_cr = dados[3] & 1;
   Leitor e = {dados + 4, tamanho - 4};
   dois_caminhos(e);
+  com_e_sem_diario(e);
 
   vt = novo_terminal();
   escrito.clear();

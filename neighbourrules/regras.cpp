@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "neighbourrules/estado.h"
+#include "neighbourrules/regras_rapidas.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr Papeis papeis;
 // 1 when `ch` has one of the roles of `papel`.
 inline int tem(char ch, unsigned char papel) { return (papeis.de[(unsigned char)ch] & papel) != 0; }
 
-// Stops the scan: the rule and the character it rejected.
-void para(Parada *parada, int regra, int16_t lugar) {
-  parada->regra = regra;
-  parada->lugar = lugar;
-}
-
 }  // namespace
 
 int16_t valida_sentenca(const char *sentenca) {
@@ -57,17 +52,26 @@ int16_t valida_sentenca(const char *sentenca) {
 }
 
 int16_t examina_sentenca(const char *sentenca, Parada *parada) {
-  int16_t continua = 0;
-  para(parada, PARADA_NENHUMA, -1);
   tam_sentenca = (int16_t)strlen(sentenca);
   int n = tam_sentenca;
+  Exame exame = n >= EXAME_BLOCOS_MINIMO && n <= EXAME_BLOCOS_MAXIMO
+                    ? examina_em_blocos(sentenca, n)
+                    : examina_por_caracter(sentenca, n);
+  *parada = exame.parada;
+  i = (int16_t)exame.indice;
+  return exame.valida;
+}
+
+Exame examina_por_caracter(const char *sentenca, int n) {
+  Exame exame = {0, {PARADA_NENHUMA, -1}, 0};
   // The rules in the order of the scan: the first character, then each
-  // character and the one after it, then the last. A local index, copied to
-  // the shared `i` at the end as the scan leaves it (where it stopped, or n).
-  // The totals of "(" and ")" are equal when their difference is 0.
+  // character and the one after it, then the last. The index is left where
+  // the scan stopped, or at n. The totals of "(" and ")" are equal when their
+  // difference is 0.
+  int16_t continua = 0;
   int k = 0, parenteses = 0;
   if (n > 0 && !tem(sentenca[0], COMECA)) {
-    para(parada, PARADA_PRIMEIRO, 0);
+    exame.parada = {PARADA_PRIMEIRO, 0};
   } else if (n > 0) {
     continua = 1;
     for (; k < n - 1; k++) {
@@ -75,7 +79,7 @@ int16_t examina_sentenca(const char *sentenca, Parada *parada) {
       parenteses += papeis.saldo[ch];
       if (!tem(sentenca[k + 1], papeis.exige[ch])) {
         continua = 0;
-        para(parada, PARADA_VIZINHO, (int16_t)(k + 1));
+        exame.parada = {PARADA_VIZINHO, (int16_t)(k + 1)};
         break;
       }
     }
@@ -83,13 +87,13 @@ int16_t examina_sentenca(const char *sentenca, Parada *parada) {
       parenteses += papeis.saldo[(unsigned char)sentenca[k]];
       if (n > 1 && !tem(sentenca[k], TERMINA)) {
         continua = 0;
-        para(parada, PARADA_ULTIMO, (int16_t)k);
+        exame.parada = {PARADA_ULTIMO, (int16_t)k};
       } else {
         k = n;
       }
     }
   }
-  i = (int16_t)k;
-  if (parenteses != 0) continua = 0;
-  return continua != 0 ? 1 : 0;
+  exame.indice = k;
+  exame.valida = continua != 0 && parenteses == 0 ? 1 : 0;
+  return exame;
 }

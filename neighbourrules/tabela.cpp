@@ -15,7 +15,7 @@ namespace {
 
 // The cells of eight columns for each value of a byte, the most significant
 // bit first: cell k is V when bit 7 - k of the value is 0, F when it is 1. For
-// a value below 16 the last four cells are those of its nibble's four columns.
+// a value below 2^n the last n cells are those of its n columns.
 constexpr CelulasVF<8, true> oito;
 
 int pagina_rapida = 1;  // see tabela_pagina_rapida
@@ -24,21 +24,29 @@ int pagina_rapida = 1;  // see tabela_pagina_rapida
 
 void preenche_tabela(char tabela[GRADE_LINHAS][GRADE_COLUNAS]) {
   // Column j is blocks of 2^(c-1-j) V, then as many F: the cell of row r is V
-  // when bit c - 1 - j of r is 0. The grid is filled row by row: a row of w to
-  // 2w cells (w = 8, or 4 below eight columns) is its first w cells and its
-  // last w, which overlap in the cells between and agree there; no cell past
-  // column c - 1 is written.
+  // when bit c - 1 - j of r is 0. The grid is filled row by row from `oito`:
+  // up to eight columns, row r is the last c cells of entry r (copied as the
+  // first four and the last four from four columns on, below that as the
+  // first cell and the last two, overlapping); of nine, the entry of r / 2 and
+  // the cell of bit 0. No cell past column c - 1 is written.
+  static_assert(GRADE_COLUNAS <= 9, "a row is at most an entry of oito and one cell");
   int colunas = (int)c, linhas = (int)l;
-  for (int r = 0; r < linhas; r++) {
-    char *linha = tabela[r];
-    if (colunas >= 8) {
-      memcpy(linha, oito.celulas[(r >> (colunas - 8)) & 255], 8);
-      memcpy(linha + colunas - 8, oito.celulas[r & 255], 8);
-    } else if (colunas >= 4) {
-      memcpy(linha, oito.celulas[(r >> (colunas - 4)) & 15] + 4, 4);
-      memcpy(linha + colunas - 4, oito.celulas[r & 15] + 4, 4);
-    } else {
-      for (int j = 0; j < colunas; j++) linha[j] = (r >> (colunas - 1 - j)) & 1 ? 'F' : 'V';
+  if (colunas > 8) {
+    for (int r = 0; r < linhas; r++) {
+      memcpy(tabela[r], oito.celulas[r >> 1], 8);
+      tabela[r][8] = r & 1 ? 'F' : 'V';
+    }
+  } else if (colunas >= 4) {
+    for (int r = 0; r < linhas; r++) {
+      const char *celulas = oito.celulas[r] + 8 - colunas;
+      memcpy(tabela[r], celulas, 4);
+      memcpy(tabela[r] + colunas - 4, celulas + colunas - 4, 4);
+    }
+  } else if (colunas >= 1) {
+    for (int r = 0; r < linhas; r++) {
+      const char *celulas = oito.celulas[r] + 8 - colunas;
+      tabela[r][0] = celulas[0];
+      if (colunas > 1) memcpy(tabela[r] + colunas - 2, celulas + colunas - 2, 2);
     }
   }
   if (colunas > 0) i = (int16_t)linhas;  // as the column-by-column fill leaves it
@@ -136,12 +144,16 @@ const int BYTES_POR_LINHA = 2 * GRADE_COLUNAS + 4;
 // Combinations primeira to primeira + quantas - 1 as text at `destino`, a line
 // break between two: each row a blank (column 1), its cells with a blank after
 // each but the last and, with `leitura`, the value two columns on. Returns the
-// bytes put, fewer than quantas * BYTES_POR_LINHA.
+// bytes of the text, fewer than quantas * BYTES_POR_LINHA; the byte after it
+// may be written too (a line break after the last row).
 int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira,
                           int quantas, const Leitura *leitura) {
   int colunas = (int)c, n = 0;
+  if (!leitura) {
+    n = linhas_com_brancos(destino, tabela[primeira], GRADE_COLUNAS, quantas, colunas);
+    return n > 0 ? n - 1 : 0;
+  }
   for (int r = primeira; r < primeira + quantas; r++) {
-    if (r > primeira) destino[n++] = '\n';
     celulas_com_brancos(destino + n, tabela[r], colunas);
     n += 2 * colunas;
     if (leitura) {
@@ -149,8 +161,9 @@ int texto_das_combinacoes(char *destino, char tabela[GRADE_LINHAS][GRADE_COLUNAS
       destino[n++] = ' ';
       destino[n++] = avalia_formula(leitura, tabela[r]);
     }
+    destino[n++] = '\n';
   }
-  return n;
+  return quantas > 0 ? n - 1 : 0;
 }
 
 // Where desenha_combinacoes may write the rows as text: each fits its row,
@@ -250,9 +263,11 @@ void desenha_titulo_e_cabecalho(int tamanho) {
 // to primeira + quantas - 1 (with `leitura` their values) and `ultima_linha`
 // (none when null) as one text from (1, 1), line breaks down to each row: the
 // same screen, cursor and `i` as desenha_titulo_e_cabecalho, desenha_combinacoes
-// and the last row's text at (1, H).
+// and the last row's text at (1, H). With `no_canto` the cursor already
+// stands at (1, 1) (the screen just cleared, nothing put on it since).
 void desenha_pagina_num_texto(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int primeira, int quantas,
-                              const Leitura *leitura, int tamanho, const char *ultima_linha) {
+                              const Leitura *leitura, int tamanho, const char *ultima_linha,
+                              int no_canto) {
   int n = (int)sizeof TITULO - 1;
   memcpy(pagina, TITULO, n);
   pagina[n++] = '\n';
@@ -268,7 +283,7 @@ void desenha_pagina_num_texto(char tabela[GRADE_LINHAS][GRADE_COLUNAS], int prim
     n += k;
   }
   pagina[n] = 0;
-  move_cursor(1, 1);
+  if (!no_canto) move_cursor(1, 1);
   escreve("%s", pagina);
 }
 
@@ -293,7 +308,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
   Subformulas subs;
   int com_subformulas = com_valores && (coluna_resultado & TABELA_SUBFORMULAS);
   if (com_subformulas) monta_subformulas(&leitura, sentenca, &subs);
-  char veredito[VEREDITO_BYTES] = "";
+  char veredito[VEREDITO_BYTES];
+  veredito[0] = 0;
   if ((coluna_resultado & TABELA_VEREDITO) && cabe) {
     int32_t verdadeiras = 0;
     for (int r = 0; lida && r < (int)l; r++)
@@ -318,7 +334,8 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     int altura = linhas_da_tela();
     double cabem = linhas_por_pagina(altura);
     por_pagina = l > cabem ? cabem : l;
-    if (primeira > 0 || de_novo) limpa_tela();
+    int limpou = primeira > 0 || de_novo;
+    if (limpou) limpa_tela();
     de_novo = 0;
     double ultima = primeira + por_pagina < l ? primeira + por_pagina : l;
     int quantas = (int)(ultima - primeira);
@@ -364,7 +381,7 @@ int tabela_verdade(char *sentenca, int coluna_resultado, vira_pagina_fn vira_pag
     }
     if (num_texto)
       desenha_pagina_num_texto(tabela, (int)primeira, quantas, valores, (int)tam_fator_distinto,
-                               no_texto);
+                               no_texto, limpou && !com_coluna);
     else
       desenha_combinacoes(tabela, (int)primeira, quantas, valores);
     // The sub-formulas' rows go after the cells, each at its own position.

@@ -5,6 +5,7 @@
 #include "comum/textos.h"
 #include "console/escrita.h"
 #include "console/teclado.h"
+#include "neighbourrules/dialog/contagens.h"
 #include "neighbourrules/estado.h"
 #include "neighbourrules/fatores.h"
 #include "neighbourrules/leitura.h"
@@ -48,10 +49,10 @@ const char *legenda_inteira() {
   return texto;
 }
 
+// The legend and the prompt, on the screen just cleared (the cursor at (1, 1)).
 void legenda() {
   if (linhas_da_tela() >= LINHAS_MINIMAS && colunas_da_tela() >= COLUNAS_MINIMAS) {
     // Every row fits its row: the same screen as a move and a text per row.
-    move_cursor(1, 1);
     escreve("%s", legenda_inteira());
   } else {
     for (const LinhaDaLegenda &l : legenda_linhas) {
@@ -89,6 +90,19 @@ void mostra_falha_da_leitura() {
     mostra_lugar(sentenca, tam_sentenca, leitura.falha);
 }
 
+// texto_das_contagens of `fatores` and `possibilidades`, made again only when
+// they differ from those of the last text made; null where it cannot be made.
+const char *contagens(double fatores, double possibilidades) {
+  static char texto[CONTAGENS_BYTES];
+  static double de_fatores = -1, de_possibilidades = -1;
+  if (fatores != de_fatores || possibilidades != de_possibilidades) {
+    if (!texto_das_contagens(texto, fatores, possibilidades)) return nullptr;
+    de_fatores = fatores;
+    de_possibilidades = possibilidades;
+  }
+  return texto;
+}
+
 }  // namespace
 
 int verumb_dialogo(const Opcoes *opcoes) {
@@ -107,11 +121,10 @@ int verumb_dialogo(const Opcoes *opcoes) {
       c = chek_fator(sentenca);
       l = num_possibilidades((int16_t)c);
       // The verdict and the two counts below it, as one text.
-      escreve(
-          "Sentenca Valida  \n\n"
-          "A Quantidade de fatores distintos é: %2.0lf"
-          "\n\nO numero de possibilidades é %2.0lf",
-          c, l);
+      if (const char *texto = contagens(c, l))
+        escreve("%s", texto);
+      else
+        escreve(FORMATO_CONTAGENS, c, l);
       int mostra = (opcoes->resultado || opcoes->subformulas ? TABELA_RESULTADO : 0) |
                    (opcoes->subformulas ? TABELA_SUBFORMULAS : 0) |
                    (opcoes->classifica ? TABELA_VEREDITO : 0);
