@@ -45,9 +45,13 @@ int8_t exibefatores(char *sentenca) {
       "\n\n Fatores \n"
       "------- \n\n";
   char texto[sizeof cabecalho + SENTENCA_BYTES];
-  // The factors go over the heading's NUL, the list's NUL with them.
+  // The factors go over the heading's NUL: a list of up to the 26 letters
+  // and its NUL in one copy of a fixed size.
   memcpy(texto, cabecalho, sizeof cabecalho);
-  memcpy(texto + sizeof cabecalho - 1, vetfatores, indicefator + 1);
+  if (indicefator <= 26)
+    memcpy(texto + sizeof cabecalho - 1, vetfatores, 27);
+  else
+    memcpy(texto + sizeof cabecalho - 1, vetfatores, indicefator + 1);
   escreve_pronto(texto, (int)sizeof cabecalho - 1 + indicefator);
   return 1;
 }

@@ -91,7 +91,8 @@ const int TITULO_BYTES = (int)sizeof TITULO_LINHA - 1;  // the longer
 
 // The title of the running program, then the header: each factor of
 // `vetfatores` (`itens` of them) in list order, as "%c" prints them one by
-// one; put at `destino` (TITULO_BYTES + itens). Returns the bytes put.
+// one; put at `destino` (TITULO_BYTES + 26 bytes at least, and + itens; those
+// after the header left as they come). Returns the bytes put.
 int poe_titulo(char *destino, int itens) {
   int n;
   if (programa_atual == PROGRAMA_PALAVRA) {
@@ -101,7 +102,11 @@ int poe_titulo(char *destino, int itens) {
     n = (int)sizeof TITULO_LINHA - 1;
     memcpy(destino, TITULO_LINHA, sizeof TITULO_LINHA - 1);
   }
-  memcpy(destino + n, vetfatores, itens);
+  // As many bytes as a list of the 26 letters holds, in one copy of a fixed size.
+  if (itens <= 26)
+    memcpy(destino + n, vetfatores, 26);
+  else
+    memcpy(destino + n, vetfatores, itens);
   return n + itens;
 }
 
