@@ -541,9 +541,9 @@ int depois_das_colagens() {
 }
 
 int espera(int ate_tamanho_novo) {
-  escreve_solta();
   int teclado = terminal_teclado();
-  if (teclado == TECLADO_NENHUM) return 1;
+  if (teclado == TECLADO_NENHUM) return 1;  // no wait
+  escreve_solta();
   terminal_modo(MODO_TECLA);
   if (teclado == TECLADO_SO_TECLAS) return espera_no_terminal_das_teclas(ate_tamanho_novo);
   int completo = 0, resultado = 1;

@@ -181,14 +181,25 @@ Junta juntos;
 int juntando;
 
 // What is gathered goes to the screen; the gathering, if any, goes on.
+__attribute__((noinline)) void descarrega_juntos() { juntos.descarrega(); }
 inline void solta_juntos() {
-  if (juntando) juntos.descarrega();
+  if (juntando) descarrega_juntos();
 }
 
 // A program text: gathered, or at once to the screen.
 inline void poe_texto(const char *texto, int n) {
   if (juntando)
     juntos.poe(texto, n, 0);
+  else
+    saida_texto(texto, n);
+}
+
+// poe_texto with the gathering out of line, for escreve and the echo: their
+// way without a gathering stays as short as it is without one.
+__attribute__((noinline)) void junta_texto(const char *texto, int n) { juntos.poe(texto, n, 0); }
+inline void poe_texto_breve(const char *texto, int n) {
+  if (juntando)
+    junta_texto(texto, n);
   else
     saida_texto(texto, n);
 }
@@ -349,7 +360,7 @@ void move_cursor(int coluna, int linha) {
 
 void escreve_pronto(const char *texto, int n) { poe_texto(texto, n); }
 
-void escreve_eco(const char *bytes, int n) { poe_texto(bytes, n); }
+void escreve_eco(const char *bytes, int n) { poe_texto_breve(bytes, n); }
 
 void escreve_junta() {
   juntos.copia = 1;
@@ -365,7 +376,7 @@ void escreve(const char *formato, ...) {
   // A text with no conversion, the most common call: one text.
   const char *p = proxima_marca(formato);
   if (!*p) {
-    poe_texto(formato, (int)(p - formato));
+    poe_texto_breve(formato, (int)(p - formato));
     return;
   }
   va_list args;
@@ -373,7 +384,7 @@ void escreve(const char *formato, ...) {
   if (p == formato && p[1] == 's' && p[2] == 0) {  // a text given whole
     const char *t = va_arg(args, const char *);
     if (!t) t = "(null)";
-    poe_texto(t, (int)strlen(t));
+    poe_texto_breve(t, (int)strlen(t));
   } else {
     formata(formato, p, args);
   }

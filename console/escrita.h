@@ -44,12 +44,12 @@ inline void escreve_literal(const char (&texto)[N]) {
   escreve_pronto(texto, N - 1);
 }
 
-// Gathering: from escreve_junta on, the texts of escreve and escreve_eco go to
-// the screen together, as one text where they can (the same cells as one by
-// one), when escreve_solta ends the gathering or another operation of this
-// file (clear, move, escreve_texto) comes first; the key wait, an input wait
-// and the line editor end it too. Meanwhile nothing else may put anything on
-// the screen or read it.
+// Gathering: from escreve_junta on, the texts of escreve, escreve_pronto and
+// escreve_eco go to the screen together, as one text where they can (the
+// same cells as one by one), when escreve_solta ends the gathering or another
+// operation of this file (clear, move, escreve_texto) comes first; a wait for
+// a key or for input and the line editor end it too. Meanwhile nothing else
+// may put anything on the screen or read it.
 void escreve_junta();
 void escreve_solta();
 
