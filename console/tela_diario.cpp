@@ -171,7 +171,7 @@ int diario_varre(const unsigned char *p, int n, int largura, int branco, int *co
                  int *marcas, int cabem, int *nmarcas) {
   return diario_varre_bytes(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
 }
-#define VARRE varre_sse2
+#define VARRE diario_varre_bytes
 #endif
 
 namespace {
