@@ -410,12 +410,24 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
 }
 
 int diario_simples(const char *texto, int n, int largura, int altura, long *roladas) {
-  // Within the cursor's row no row is added and no mark made.
-  if (diario.coluna + n > largura) return diario_texto(texto, n, largura, altura, roladas, 0) == n;
-  if (!cabe(n)) return 0;
+  if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return 0;
+  // No line ends: a row wraps before the byte that finds it full, the first
+  // where the cursor's row ends, the others a row's width on.
+  int quebras = 0, primeira = largura - diario.coluna;
+  if (n > primeira) quebras = 1 + (n - primeira - 1) / largura;
+  if (quebras > 0) {
+    if (diario.marcas_ate + quebras > DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
+    if (diario.marcas_ate + quebras > DIARIO_MARCAS) return 0;
+    for (int k = 0; k < quebras; k++)
+      diario.marcas[diario.marcas_ate++] = 2 * (diario.fim + primeira + k * largura) + MARCA_QUEBRA;
+    diario.coluna = n - (primeira + (quebras - 1) * largura);
+    diario.linhas += quebras;
+  } else {
+    diario.coluna += n;
+  }
   memcpy(diario.texto + diario.fim, texto, n);
   diario.fim += n;
-  diario.coluna += n;
+  if (diario.linhas >= altura) rola_diario(altura, roladas);
   return 1;
 }
 
