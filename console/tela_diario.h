@@ -11,7 +11,7 @@
 #pragma once
 
 enum {
-  DIARIO_BYTES = 1 << 16,
+  DIARIO_BYTES = 1 << 14,      // a screen of the transcript and a long text, and room to spare
   DIARIO_TEXTO_MAXIMO = 1024,  // a longer text goes straight into the rows
   DIARIO_MARCAS = 64,
 };
