@@ -386,7 +386,7 @@ __attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n)
       n -= b;
     } while (n > 0 && !saida_byte_sozinho(*p));
     if (n <= 0) return;
-    int k = tela_texto_ascii((const char *)p, n);
+    int k = tela_texto_letras((const char *)p, n);
     p += k;
     n -= k;
     if (n <= 0) return;
@@ -443,8 +443,9 @@ void saida_limpa() {
 void saida_move(int coluna, int linha) { tela_move(coluna, linha); }
 
 void saida_texto(const char *texto, int tamanho) {
-  // Printable ASCII and line ends, the bulk of every text, in one call.
-  int k = tela_texto_ascii(texto, tamanho);
+  // Printable ASCII, line ends and accented letters, the bulk of every text,
+  // in one call.
+  int k = tela_texto_letras(texto, tamanho);
   if (k < tamanho) mostra_texto_resto((const unsigned char *)texto + k, tamanho - k);
 }
 

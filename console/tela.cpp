@@ -719,19 +719,50 @@ __attribute__((noinline)) int texto_longo(const char *texto, int n) {
 
 }  // namespace
 
+namespace {
+
+// texto[0..n) onto the diary as diario_texto takes it: the bytes taken, or -1
+// with the diary's text put into the rows.
+inline int texto_no_diario(const char *texto, int n, int letras) {
+  int k = diario_texto(texto, n, largura, altura, &roladas, letras);
+  if (k < 0) {
+    tela_assenta();
+    return -1;
+  }
+  pelo_diario_feito();
+  if (k > 0) escrita = 1;
+  return k;
+}
+
+// A letter from U+00C0 to U+00FF at texto[0..n).
+inline int letra_latina(const char *texto, int n) {
+  return n >= 2 && (unsigned char)texto[0] == 0xC3 && ((unsigned char)texto[1] & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 int tela_texto_ascii(const char *texto, int n) {
   if (pelo_diario()) {
-    int k = diario_texto(texto, n, largura, altura, &roladas);
-    if (k >= 0) {
-      pelo_diario_feito();
-      if (k > 0) escrita = 1;
-      return k;
-    }
-    tela_assenta();
+    int k = texto_no_diario(texto, n, 0);
+    if (k >= 0) return k;
   }
   if (n > 256 && coluna_atual == 0 && !(escondido | registro_guardado))
     return texto_longo(texto, n);
   return texto_ascii(texto, n);
+}
+
+int tela_texto_letras(const char *texto, int n) {
+  if (pelo_diario()) {
+    int k = texto_no_diario(texto, n, 1);
+    if (k >= 0) return k;
+  }
+  int k = 0;
+  for (;;) {
+    k += tela_texto_ascii(texto + k, n - k);
+    if (!letra_latina(texto + k, n - k)) return k;
+    tela_caracter(texto + k, 2, 1);
+    k += 2;
+  }
 }
 
 void tela_caracter(const char *bytes, int n, int largura_car) {

@@ -61,6 +61,9 @@ void tela_texto_simples(const char *texto, int n);  // printable ASCII bytes onl
 // Printable ASCII and line ends from texto[0..n), up to the first other byte;
 // returns how many bytes it took.
 int tela_texto_ascii(const char *texto, int n);
+// tela_texto_ascii, the letters U+00C0 to U+00FF (two bytes, one cell each,
+// as tela_caracter puts them) taken too.
+int tela_texto_letras(const char *texto, int n);
 // One character of `n` bytes, `largura` cells wide: 1 or 2 (a wide character
 // that does not fit the rest of the row goes to the next one), or 0 (a
 // combining mark joins the cell before the cursor).

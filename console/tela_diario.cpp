@@ -49,14 +49,39 @@ inline void passo_bytes(const unsigned char *p, int de, int ate, int largura, in
   }
 }
 
+// A letter from U+00C0 to U+00FF (two bytes, one cell) at p[k], within p[0..n).
+inline int letra_em(const unsigned char *p, int k, int n) {
+  return k + 1 < n && p[k] == 0xC3 && (p[k + 1] & 0xC0) == 0x80;
+}
+
+// A letter's cell after *x cells on a row `largura` wide: a full row wraps
+// before it (at offset k).
+inline void passo_letra(int k, int largura, int *x, int *linhas, int *marcas, int cabem, int *n) {
+  if (*x == largura) {
+    marca(marcas, cabem, n, 2 * k + MARCA_QUEBRA);
+    ++*linhas;
+    *x = 0;
+  }
+  ++*x;
+}
+
 }  // namespace
 
-int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, int *coluna,
-                       int *linhas, int *marcas, int cabem, int *nmarcas) {
+int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, int letras,
+                       int *coluna, int *linhas, int *marcas, int cabem, int *nmarcas) {
   int k = 0;
-  while (k < n && (p[k] == '\n' || (p[k] >= 0x20 && p[k] < 0x7F))) k++;
   *linhas = *nmarcas = 0;
-  passo_bytes(p, 0, k, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+  while (k < n) {
+    if (p[k] == '\n' || (p[k] >= 0x20 && p[k] < 0x7F)) {
+      passo_bytes(p, k, k + 1, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+      k++;
+    } else if (letras && letra_em(p, k, n)) {
+      passo_letra(k, largura, coluna, linhas, marcas, cabem, nmarcas);
+      k += 2;
+    } else {
+      break;
+    }
+  }
   return k;
 }
 
@@ -119,13 +144,14 @@ inline Classes classes_curtas(const unsigned char *p, int r) {
 }
 
 // diario_varre sixteen bytes a step, the last ones read within the text; a
-// step that may reach the row's end byte by byte.
-inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, int *coluna,
-                      int *linhas, int *marcas, int cabem, int *nmarcas) {
+// step that may reach the row's end byte by byte; after a letter the steps
+// go on from the byte after it.
+inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, int letras,
+                      int *coluna, int *linhas, int *marcas, int cabem, int *nmarcas) {
   int x = *coluna, fins = 0;
   unsigned antes = branco != 0;  // the byte before the step is a blank
   *nmarcas = 0;
-  for (int q = 0;; q += 16) {
+  for (int q = 0;;) {
     int resto = n - q;
     if (resto <= 0) {
       *coluna = x;
@@ -151,27 +177,34 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
       x += ate;
     }
     if (ate < 16) {
+      if (letras && letra_em(p, q + ate, n)) {
+        passo_letra(q + ate, largura, &x, &fins, marcas, cabem, nmarcas);
+        q += ate + 2;
+        antes = 0;
+        continue;
+      }
       *coluna = x;
       *linhas = fins;
       return q + ate;
     }
     antes = c.brancos >> 15;
+    q += 16;
   }
 }
 
 }  // namespace
 
-int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
-                 int *marcas, int cabem, int *nmarcas) {
-  return varre_sse2(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+int diario_varre(const unsigned char *p, int n, int largura, int branco, int letras, int *coluna,
+                 int *linhas, int *marcas, int cabem, int *nmarcas) {
+  return varre_sse2(p, n, largura, branco, letras, coluna, linhas, marcas, cabem, nmarcas);
 }
 #define VARRE varre_sse2
 #else
-int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
-                 int *marcas, int cabem, int *nmarcas) {
-  return diario_varre_bytes(p, n, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
+int diario_varre(const unsigned char *p, int n, int largura, int branco, int letras, int *coluna,
+                 int *linhas, int *marcas, int cabem, int *nmarcas) {
+  return diario_varre_bytes(p, n, largura, branco, letras, coluna, linhas, marcas, cabem, nmarcas);
 }
-#define VARRE varre_sse2
+#define VARRE diario_varre_bytes
 #endif
 
 namespace {
@@ -312,20 +345,20 @@ namespace {
 // screen): comparing them costs less than looking them over.
 enum { VISTO_MINIMO = 128 };
 struct Visto {
-  int n, coluna, largura, branco;  // the text and where it went
+  int n, coluna, largura, branco, letras;  // the text and where it went
   int tomados, coluna_depois, linhas, nmarcas;
   int marcas[DIARIO_MARCAS];
   char texto[DIARIO_TEXTO_MAXIMO];
 } visto;
 
 // diario_varre over the text, or what it found the last time over the same.
-int varre_ou_lembra(const char *texto, int n, int largura, int branco, int *coluna, int *linhas,
-                    int *marcas, int cabem, int *nmarcas) {
+int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letras, int *coluna,
+                    int *linhas, int *marcas, int cabem, int *nmarcas) {
   if (n < VISTO_MINIMO)
-    return VARRE((const unsigned char *)texto, n, largura, branco, coluna, linhas, marcas, cabem,
-                 nmarcas);
+    return VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, marcas,
+                 cabem, nmarcas);
   if (visto.n == n && visto.coluna == *coluna && visto.largura == largura &&
-      visto.branco == branco && memcmp(visto.texto, texto, n) == 0) {
+      visto.branco == branco && visto.letras == letras && memcmp(visto.texto, texto, n) == 0) {
     *coluna = visto.coluna_depois;
     *linhas = visto.linhas;
     *nmarcas = visto.nmarcas;
@@ -334,8 +367,8 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int *colu
   }
   visto.n = 0;
   const int de = *coluna;
-  int k = VARRE((const unsigned char *)texto, n, largura, branco, coluna, linhas, visto.marcas,
-                DIARIO_MARCAS, nmarcas);
+  int k = VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas,
+                visto.marcas, DIARIO_MARCAS, nmarcas);
   memcpy(marcas, visto.marcas, sizeof(int) * (*nmarcas < cabem ? *nmarcas : cabem));
   if (*nmarcas > cabem) *nmarcas = cabem + 1;
   if (*nmarcas <= DIARIO_MARCAS) {
@@ -344,6 +377,7 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int *colu
     visto.coluna = de;
     visto.largura = largura;
     visto.branco = branco;
+    visto.letras = letras;
     visto.tomados = k;
     visto.coluna_depois = *coluna;
     visto.linhas = *linhas;
@@ -354,7 +388,7 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int *colu
 
 }  // namespace
 
-int diario_texto(const char *texto, int n, int largura, int altura, long *roladas) {
+int diario_texto(const char *texto, int n, int largura, int altura, long *roladas, int letras) {
   if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return -1;
   if (diario.marcas_ate == DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
   // The text is looked over where it is and then copied (read back from the
@@ -362,7 +396,8 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
   int coluna = diario.coluna, linhas, marcas;
   int branco = coluna > 0 && diario.texto[diario.fim - 1] == ' ';
   int *novas = diario.marcas + diario.marcas_ate, cabem = DIARIO_MARCAS - diario.marcas_ate;
-  int k = varre_ou_lembra(texto, n, largura, branco, &coluna, &linhas, novas, cabem, &marcas);
+  int k =
+      varre_ou_lembra(texto, n, largura, branco, letras, &coluna, &linhas, novas, cabem, &marcas);
   if (marcas > cabem) return -1;
   memcpy(diario.texto + diario.fim, texto, k);
   for (int j = 0; j < marcas; j++) novas[j] += 2 * diario.fim;
@@ -375,12 +410,24 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
 }
 
 int diario_simples(const char *texto, int n, int largura, int altura, long *roladas) {
-  // Within the cursor's row no row is added and no mark made.
-  if (diario.coluna + n > largura) return diario_texto(texto, n, largura, altura, roladas) == n;
-  if (!cabe(n)) return 0;
+  if (n > DIARIO_TEXTO_MAXIMO || !cabe(n)) return 0;
+  // No line ends: a row wraps before the byte that finds it full, the first
+  // where the cursor's row ends, the others a row's width on.
+  int quebras = 0, primeira = largura - diario.coluna;
+  if (n > primeira) quebras = 1 + (n - primeira - 1) / largura;
+  if (quebras > 0) {
+    if (diario.marcas_ate + quebras > DIARIO_MARCAS && diario.marcas_de > 0) compacta_marcas();
+    if (diario.marcas_ate + quebras > DIARIO_MARCAS) return 0;
+    for (int k = 0; k < quebras; k++)
+      diario.marcas[diario.marcas_ate++] = 2 * (diario.fim + primeira + k * largura) + MARCA_QUEBRA;
+    diario.coluna = n - (primeira + (quebras - 1) * largura);
+    diario.linhas += quebras;
+  } else {
+    diario.coluna += n;
+  }
   memcpy(diario.texto + diario.fim, texto, n);
   diario.fim += n;
-  diario.coluna += n;
+  if (diario.linhas >= altura) rola_diario(altura, roladas);
   return 1;
 }
 

@@ -11,7 +11,7 @@
 #pragma once
 
 enum {
-  DIARIO_BYTES = 1 << 16,
+  DIARIO_BYTES = 1 << 14,      // a screen of the transcript and a long text, and room to spare
   DIARIO_TEXTO_MAXIMO = 1024,  // a longer text goes straight into the rows
   DIARIO_MARCAS = 64,
 };
@@ -48,11 +48,12 @@ void tela_assenta();
 void diario_comeca();
 
 // The ASCII part of texto[0..n) (up to its first byte neither printable nor a
-// line end) onto the diary of a screen `largura` x `altura`, the rows above
-// the last `altura` going to the transcript, counted in *roladas. Returns the
-// bytes taken, or -1 (the diary as it was) when the text is too long or the
-// diary has no room.
-int diario_texto(const char *texto, int n, int largura, int altura, long *roladas);
+// line end; with `letras`, the letters U+00C0 to U+00FF, two bytes and one
+// cell each, are part of it too) onto the diary of a screen `largura` x
+// `altura`, the rows above the last `altura` going to the transcript, counted
+// in *roladas. Returns the bytes taken, or -1 (the diary as it was) when the
+// text is too long or the diary has no room.
+int diario_texto(const char *texto, int n, int largura, int altura, long *roladas, int letras);
 // Printable ASCII texto[0..n) onto the diary, as diario_texto: 1, or 0 (the
 // diary as it was) when it does not take it.
 int diario_simples(const char *texto, int n, int largura, int altura, long *roladas);
@@ -69,13 +70,14 @@ int diario_transcreve();
 
 // Looks over p[0..n), put after `*coluna` cells on a row `largura` wide
 // (`branco`: the cell before it holds a blank): printable ASCII and line ends
+// (and with `letras` the letters U+00C0 to U+00FF, two bytes and one cell)
 // up to the first byte of another kind. Returns how many bytes that is. Then
 // *coluna holds the cells on the last row, *linhas the rows it added (line
 // ends and wraps); its marks (offsets from p) go to marcas[0..], *nmarcas of
 // them (up to `cabem`; one more than `cabem` when more follow). Reads only
 // p[0..n).
-int diario_varre(const unsigned char *p, int n, int largura, int branco, int *coluna, int *linhas,
-                 int *marcas, int cabem, int *nmarcas);
+int diario_varre(const unsigned char *p, int n, int largura, int branco, int letras, int *coluna,
+                 int *linhas, int *marcas, int cabem, int *nmarcas);
 // diario_varre byte by byte: what the fast way must give.
-int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, int *coluna,
-                       int *linhas, int *marcas, int cabem, int *nmarcas);
+int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, int letras,
+                       int *coluna, int *linhas, int *marcas, int cabem, int *nmarcas);

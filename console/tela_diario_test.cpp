@@ -20,6 +20,10 @@ std::vector<std::string> textos() {
       "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
       "VV\nVF\nFV\nFF\n VV \n VF \n FV \n FF \n                ",
       "                \n               \n                 \n",
+      "N\xc3\xa3o \xc3\xa9 fator\n\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 "
+      "\xc3\xa7\xc3\x81\xc3\xbf \n\xc3",
+      "\xc3\x41\xc3\xc3\xa9\xc2\xa0\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+      "\xc3\xa9",
   };
   const unsigned char outros[] = {0x00, 0x01, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
   std::vector<std::string> todos;
@@ -46,14 +50,16 @@ struct Varrido {
   }
 };
 
-Varrido varre(int rapido, const std::string &t, int largura, int coluna, int branco, int cabem) {
+Varrido varre(int rapido, const std::string &t, int largura, int coluna, int branco, int letras,
+              int cabem) {
   // The text alone on the heap: a read past it is caught by the sanitizer.
   std::vector<unsigned char> p(t.begin(), t.end());
   int marcas[DIARIO_MARCAS];
   Varrido v;
   v.coluna = coluna;
-  v.tomados = (rapido ? diario_varre : diario_varre_bytes)(
-      p.data(), (int)t.size(), largura, branco, &v.coluna, &v.linhas, marcas, cabem, &v.nmarcas);
+  v.tomados =
+      (rapido ? diario_varre : diario_varre_bytes)(p.data(), (int)t.size(), largura, branco, letras,
+                                                   &v.coluna, &v.linhas, marcas, cabem, &v.nmarcas);
   v.marcas.assign(marcas, marcas + (v.nmarcas < cabem ? v.nmarcas : cabem));
   return v;
 }
@@ -63,16 +69,18 @@ TEST(TelaDiario, VarreComoByteAByte) {
     for (int largura : {1, 2, 7, 15, 16, 17, 31, 80})
       for (int coluna : {0, 1, largura - 1, largura})
         for (int branco : {0, 1})
-          for (int cabem : {0, 3, (int)DIARIO_MARCAS}) {
-            if (coluna < 0 || (branco && coluna == 0)) continue;
-            Varrido rapido = varre(1, t, largura, coluna, branco, cabem),
-                    bytes = varre(0, t, largura, coluna, branco, cabem);
-            EXPECT_TRUE(rapido == bytes)
-                << "[" << t << "] width " << largura << " from " << coluna << " blank " << branco
-                << " room " << cabem << ": taken " << rapido.tomados << "/" << bytes.tomados
-                << " column " << rapido.coluna << "/" << bytes.coluna << " rows " << rapido.linhas
-                << "/" << bytes.linhas << " marks " << rapido.nmarcas << "/" << bytes.nmarcas;
-          }
+          for (int letras : {0, 1})
+            for (int cabem : {0, 3, (int)DIARIO_MARCAS}) {
+              if (coluna < 0 || (branco && coluna == 0)) continue;
+              Varrido rapido = varre(1, t, largura, coluna, branco, letras, cabem),
+                      bytes = varre(0, t, largura, coluna, branco, letras, cabem);
+              EXPECT_TRUE(rapido == bytes)
+                  << "[" << t << "] width " << largura << " from " << coluna << " blank " << branco
+                  << " letters " << letras << " room " << cabem << ": taken " << rapido.tomados
+                  << "/" << bytes.tomados << " column " << rapido.coluna << "/" << bytes.coluna
+                  << " rows " << rapido.linhas << "/" << bytes.linhas << " marks " << rapido.nmarcas
+                  << "/" << bytes.nmarcas;
+            }
 }
 
 // The byte-by-byte loop itself on a few texts: the rows it adds (line ends
@@ -81,22 +89,34 @@ TEST(TelaDiario, VarreComoByteAByte) {
 TEST(TelaDiario, VarreduraDeAlgunsTextos) {
   struct Caso {
     std::string texto;
-    int largura, coluna, tomados, linhas, fim;
+    int largura, coluna, letras, tomados, linhas, fim;
     std::vector<int> marcas;
   };
   const std::vector<Caso> casos = {
-      {"abc", 80, 0, 3, 0, 3, {}},
-      {"ab \ncd", 80, 0, 6, 1, 2, {2 * 3 + MARCA_BRANCO}},
-      {"abcd", 4, 0, 4, 0, 4, {}},                       // a full row waits for the next byte
-      {"abcd\ne", 4, 0, 6, 1, 1, {}},                    // and a line end takes it
-      {"abcde", 4, 0, 5, 1, 1, {2 * 4 + MARCA_QUEBRA}},  // a fifth byte wraps
-      {"x", 4, 4, 1, 1, 1, {2 * 0 + MARCA_QUEBRA}},      // after a full row
-      {"\n", 4, 4, 1, 1, 0, {}},                         // a line end after a full row
-      {"a\x01z", 80, 0, 1, 0, 1, {}},                    // up to a byte of another kind
-      {"a\xc3\xa9", 80, 5, 1, 0, 6, {}},
+      {"abc", 80, 0, 0, 3, 0, 3, {}},
+      {"ab \ncd", 80, 0, 0, 6, 1, 2, {2 * 3 + MARCA_BRANCO}},
+      {"abcd", 4, 0, 0, 4, 0, 4, {}},                       // a full row waits for the next byte
+      {"abcd\ne", 4, 0, 0, 6, 1, 1, {}},                    // and a line end takes it
+      {"abcde", 4, 0, 0, 5, 1, 1, {2 * 4 + MARCA_QUEBRA}},  // a fifth byte wraps
+      {"x", 4, 4, 0, 1, 1, 1, {2 * 0 + MARCA_QUEBRA}},      // after a full row
+      {"\n", 4, 4, 0, 1, 1, 0, {}},                         // a line end after a full row
+      {"a\x01z", 80, 0, 0, 1, 0, 1, {}},                    // up to a byte of another kind
+      {"a\xc3\xa9", 80, 5, 0, 1, 0, 6, {}},                 // a letter, unless asked for
+      {"a\xc3\xa9"
+       "b",
+       80,
+       5,
+       1,
+       4,
+       0,
+       8,
+       {}},                                                       // one cell
+      {"abc\xc3\xa9", 3, 0, 1, 5, 1, 1, {2 * 3 + MARCA_QUEBRA}},  // wrapping as any
+      {"a\xc3", 80, 0, 1, 1, 0, 1, {}},                           // not a whole letter
+      {"a\xc3\x41", 80, 0, 1, 1, 0, 1, {}},
   };
   for (const Caso &c : casos) {
-    Varrido v = varre(0, c.texto, c.largura, c.coluna, 0, DIARIO_MARCAS);
+    Varrido v = varre(0, c.texto, c.largura, c.coluna, 0, c.letras, DIARIO_MARCAS);
     EXPECT_EQ(v.tomados, c.tomados) << c.texto;
     EXPECT_EQ(v.linhas, c.linhas) << c.texto;
     EXPECT_EQ(v.coluna, c.fim) << c.texto;

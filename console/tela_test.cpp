@@ -784,7 +784,8 @@ INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_trans
 // cleared onto it after the steps, with a buffer that fills on the way and is
 // written out only after whole lines), and, when the rows are read after the
 // steps instead, the same rows. Steps as in TextoAscii, and "=" and text for
-// tela_texto_simples, "^" for tela_nova_linha, "~" for tela_transcreve_e_limpa.
+// tela_texto_simples, "^" for tela_nova_linha, "~" for tela_transcreve_e_limpa,
+// "&" and text for tela_texto_letras.
 struct Diarizado {
   std::vector<std::string> passos;
   std::string texto;
@@ -819,6 +820,8 @@ Diarizado poe_no_diario(const CasoAscii &caso, int diario, int le_linhas, Quadro
       tela_nova_linha();
     } else if (passo == "~") {
       tela_transcreve_e_limpa();
+    } else if (passo[0] == '&') {
+      tomados = tela_texto_letras(passo.data() + 1, (int)passo.size() - 1);
     } else {
       tomados = tela_texto_ascii(passo.data(), (int)passo.size());
     }
@@ -894,6 +897,17 @@ std::vector<CasoAscii> casos_diario() {
                                       "~",     "@1,1",
                                       legenda}},
       {"TextoLongoRepetidoEstreita", 25, 30, {legenda, "~", legenda, "~", "abcdefghij", legenda}},
+      {"Letras",
+       25,
+       80,
+       {"&Invalida, erro: 4-caracter depois de ( nao \xc3\xa9 fator", "\n",
+        "&\xc3\xa9\xc3\xa7\xc3\xa3o \xc3\x81 \n\xc3\xbf", "&ab\xc3", "&\xc3\x41z",
+        "&x\xc3\xa9\x01\xc3\xa9", "&\xc2\xa0y", "&\xe2\x80\x94", "\n&\xc3\xa9\xc3\xa9  \n"}},
+      {"LetrasQueQuebram",
+       4,
+       5,
+       {"&abcd\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 f", "&\xc3\xa9\xc3\xa9\xc3\xa9\n\n",
+        "&\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "&\xc3\xa9", "@1,1", "&\xc3\xa9"}},
       {"TextoLongoDepoisDeBranco", 25, 80, {"xy", "\n" + legenda, "~", "x ", "\n" + legenda}},
       // The shape of a session: a prompt, the word echoed, the answer.
       {"Sessao",

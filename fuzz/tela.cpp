@@ -397,7 +397,8 @@ std::string transcricao_de(Leitor e, int diario, int le_linhas) {
          std::to_string(tela_coluna()) + " " + std::to_string(tela_escrita()) + ";";
   };
   while (e.n > 0) {
-    switch (e.byte() % 9) {
+    const int op = e.byte() % 9;
+    switch (op) {
       case 0: {
         // Moves to the start of a row most often: those go on as line ends.
         int b = e.byte();
@@ -407,9 +408,12 @@ std::string transcricao_de(Leitor e, int diario, int le_linhas) {
       }
       case 1:
       case 2: {
+        // Any bytes, taken up to the first that is not printable ASCII or a
+        // line end (or, the second way, an accented letter either).
         int m = e.byte() % 40;
         if ((size_t)m > e.n) m = (int)e.n;
-        passo(tela_texto_ascii((const char *)e.p, m));
+        passo(op == 1 ? tela_texto_ascii((const char *)e.p, m)
+                      : tela_texto_letras((const char *)e.p, m));
         e.p += m, e.n -= m;
         break;
       }
