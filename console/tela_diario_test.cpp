@@ -11,6 +11,13 @@
 
 namespace {
 
+// `n` letters U+00E9, two bytes each.
+std::string e_agudos(int n) {
+  std::string s;
+  for (int k = 0; k < n; k++) s += "\xc3\xa9";
+  return s;
+}
+
 // Texts of 0 to 48 bytes of letters, blanks and line ends in a few patterns,
 // with none or one byte of another kind at each place.
 std::vector<std::string> textos() {
@@ -20,10 +27,10 @@ std::vector<std::string> textos() {
       "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
       "VV\nVF\nFV\nFF\n VV \n VF \n FV \n FF \n                ",
       "                \n               \n                 \n",
-      "N\xc3\xa3o \xc3\xa9 fator\n\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 "
-      "\xc3\xa7\xc3\x81\xc3\xbf \n\xc3",
-      "\xc3\x41\xc3\xc3\xa9\xc2\xa0\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
-      "\xc3\xa9",
+      // Accented letters, a letter cut short at the end, a lead byte before
+      // another kind, another two-byte character.
+      std::string("N\xc3\xa3o \xc3\xa9 fator\n") + e_agudos(5) + " \xc3\xa7\xc3\x81\xc3\xbf \n\xc3",
+      std::string("\xc3\x41\xc3") + e_agudos(1) + "\xc2\xa0" + e_agudos(9),
   };
   const unsigned char outros[] = {0x00, 0x01, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
   std::vector<std::string> todos;
