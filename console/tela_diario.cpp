@@ -340,16 +340,18 @@ void rola_diario(int altura, long *roladas) {
 
 namespace {
 
-// The last long text looked over and what the scan found, taken again when
-// the same bytes come at the same place of a row as wide (the legend of every
-// screen): comparing them costs less than looking them over.
+// The last two long texts looked over and what the scan found, each taken
+// again when the same bytes come at the same place of a row as wide (the
+// legend of every screen, whatever long text follows it): comparing them
+// costs less than looking them over.
 enum { VISTO_MINIMO = 128 };
 struct Visto {
   int n, coluna, largura, branco, letras;  // the text and where it went
   int tomados, coluna_depois, linhas, nmarcas;
   int marcas[DIARIO_MARCAS];
   char texto[DIARIO_TEXTO_MAXIMO];
-} visto;
+} vistos[2];
+int visto_antes;  // the one of the two taken or made less recently
 
 // diario_varre over the text, or what it found the last time over the same.
 int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letras, int *coluna,
@@ -357,31 +359,37 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letra
   if (n < VISTO_MINIMO)
     return VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, marcas,
                  cabem, nmarcas);
-  if (visto.n == n && visto.coluna == *coluna && visto.largura == largura &&
-      visto.branco == branco && visto.letras == letras && memcmp(visto.texto, texto, n) == 0) {
-    *coluna = visto.coluna_depois;
-    *linhas = visto.linhas;
-    *nmarcas = visto.nmarcas;
-    memcpy(marcas, visto.marcas, sizeof(int) * (visto.nmarcas < cabem ? visto.nmarcas : cabem));
-    return visto.tomados;
+  for (int e = 0; e < 2; e++) {
+    const Visto &v = vistos[e];
+    if (v.n == n && v.coluna == *coluna && v.largura == largura && v.branco == branco &&
+        v.letras == letras && memcmp(v.texto, texto, n) == 0) {
+      *coluna = v.coluna_depois;
+      *linhas = v.linhas;
+      *nmarcas = v.nmarcas;
+      memcpy(marcas, v.marcas, sizeof(int) * (v.nmarcas < cabem ? v.nmarcas : cabem));
+      visto_antes = 1 - e;
+      return v.tomados;
+    }
   }
-  visto.n = 0;
+  Visto &v = vistos[visto_antes];
+  v.n = 0;
   const int de = *coluna;
-  int k = VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas,
-                visto.marcas, DIARIO_MARCAS, nmarcas);
-  memcpy(marcas, visto.marcas, sizeof(int) * (*nmarcas < cabem ? *nmarcas : cabem));
+  int k = VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, v.marcas,
+                DIARIO_MARCAS, nmarcas);
+  memcpy(marcas, v.marcas, sizeof(int) * (*nmarcas < cabem ? *nmarcas : cabem));
   if (*nmarcas > cabem) *nmarcas = cabem + 1;
   if (*nmarcas <= DIARIO_MARCAS) {
-    memcpy(visto.texto, texto, n);
-    visto.n = n;
-    visto.coluna = de;
-    visto.largura = largura;
-    visto.branco = branco;
-    visto.letras = letras;
-    visto.tomados = k;
-    visto.coluna_depois = *coluna;
-    visto.linhas = *linhas;
-    visto.nmarcas = *nmarcas;
+    memcpy(v.texto, texto, n);
+    v.n = n;
+    v.coluna = de;
+    v.largura = largura;
+    v.branco = branco;
+    v.letras = letras;
+    v.tomados = k;
+    v.coluna_depois = *coluna;
+    v.linhas = *linhas;
+    v.nmarcas = *nmarcas;
+    visto_antes = 1 - visto_antes;
   }
   return k;
 }
