@@ -63,9 +63,16 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     paraberto = parfechado = 0;
     limpa_tela();
     // The pass's texts, the echo of piped input among them, go to the screen
-    // as one where they can.
-    escreve_junta();
-    exibepedido();
+    // as one where they can; the legend with the prompt, the same every pass,
+    // as a text of its own (the screen remembers how a long text it has just
+    // put goes).
+    if (programa_atual == PROGRAMA_LINHA) {
+      exibepedido();
+      escreve_junta();
+    } else {
+      escreve_junta();
+      exibepedido();
+    }
 
     int lido = programa_atual == PROGRAMA_PALAVRA ? le_palavra(tx_expressao, sizeof tx_expressao)
                                                   : le_linha(tx_expressao, sizeof tx_expressao);
