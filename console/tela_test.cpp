@@ -292,7 +292,9 @@ TEST_F(Tela, LinhaMaisLargaQueATelaNaoDeixaRestos) {
 // transcript), through the fast paths of tela_rapida.h. Both ways must leave the same rows, cursor,
 // changed cells and scrolled rows, and take the same bytes with the cursor in the same place. A
 // step is a text for tela_texto_ascii, "@c,l" for a move, or "#" and one UTF-8 character (one cell
-// wide) for tela_caracter ("%" or "!" and a character for one of width 0, a combining mark, or 2).
+// wide) for tela_caracter ("%" or "!" and a character for one of width 0, a combining mark, or 2);
+// also "=" and text for tela_texto_simples, "^" for tela_nova_linha, "~" for
+// tela_transcreve_e_limpa, "&" and text for tela_texto_letras.
 struct CasoAscii {
   const char *nome;
   int linhas, colunas;
@@ -306,6 +308,30 @@ struct Quadro {
   std::vector<std::string> roladas;
 };
 
+// Puts one step of a case: returns the bytes a text took, -1 for the others.
+int poe_passo(const std::string &passo) {
+  int c, l;
+  if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
+    tela_move(c, l);
+  } else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!') {
+    tela_caracter(passo.data() + 1, (int)passo.size() - 1,
+                  passo[0] == '#'   ? 1
+                  : passo[0] == '%' ? 0
+                                    : 2);
+  } else if (passo[0] == '=') {
+    tela_texto_simples(passo.data() + 1, (int)passo.size() - 1);
+  } else if (passo == "^") {
+    tela_nova_linha();
+  } else if (passo == "~") {
+    tela_transcreve_e_limpa();
+  } else if (passo[0] == '&') {
+    return tela_texto_letras(passo.data() + 1, (int)passo.size() - 1);
+  } else {
+    return tela_texto_ascii(passo.data(), (int)passo.size());
+  }
+  return -1;
+}
+
 Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
   tela_dimensiona(caso.linhas, caso.colunas);
   tela_guarda_registro(com_registro);
@@ -314,19 +340,10 @@ Quadro poe_ascii(const CasoAscii &caso, int com_registro) {
   roladas.clear();
   Quadro q;
   for (const std::string &passo : caso.passos) {
-    int c, l;
-    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
-      tela_move(c, l);
-    } else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!') {
-      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
-                    passo[0] == '#'   ? 1
-                    : passo[0] == '%' ? 0
-                                      : 2);
-    } else {
-      int tomados = tela_texto_ascii(passo.data(), (int)passo.size());
+    int tomados = poe_passo(passo);
+    if (tomados >= 0)
       q.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
                          std::to_string(tela_coluna()));
-    }
   }
   for (int y = 0; y < caso.linhas; y++) {
     q.linhas.push_back(linha(y));
@@ -783,9 +800,7 @@ INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_trans
 // cursor after each, the same count of scrolls, the same transcript (the screen
 // cleared onto it after the steps, with a buffer that fills on the way and is
 // written out only after whole lines), and, when the rows are read after the
-// steps instead, the same rows. Steps as in TextoAscii, and "=" and text for
-// tela_texto_simples, "^" for tela_nova_linha, "~" for tela_transcreve_e_limpa,
-// "&" and text for tela_texto_letras.
+// steps instead, the same rows. Steps as in TextoAscii.
 struct Diarizado {
   std::vector<std::string> passos;
   std::string texto;
@@ -805,26 +820,7 @@ Diarizado poe_no_diario(const CasoAscii &caso, int diario, int le_linhas, Quadro
   const long roladas_antes = tela_roladas();
   Diarizado d;
   for (const std::string &passo : caso.passos) {
-    int c, l;
-    int tomados = -1;
-    if (passo[0] == '@' && sscanf(passo.c_str(), "@%d,%d", &c, &l) == 2) {
-      tela_move(c, l);
-    } else if (passo[0] == '#' || passo[0] == '%' || passo[0] == '!') {
-      tela_caracter(passo.data() + 1, (int)passo.size() - 1,
-                    passo[0] == '#'   ? 1
-                    : passo[0] == '%' ? 0
-                                      : 2);
-    } else if (passo[0] == '=') {
-      tela_texto_simples(passo.data() + 1, (int)passo.size() - 1);
-    } else if (passo == "^") {
-      tela_nova_linha();
-    } else if (passo == "~") {
-      tela_transcreve_e_limpa();
-    } else if (passo[0] == '&') {
-      tomados = tela_texto_letras(passo.data() + 1, (int)passo.size() - 1);
-    } else {
-      tomados = tela_texto_ascii(passo.data(), (int)passo.size());
-    }
+    int tomados = poe_passo(passo);
     d.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
                        std::to_string(tela_coluna()) + " " + std::to_string(tela_escrita()));
   }

@@ -284,6 +284,31 @@ struct Leitor {
 
 // ---- the two ways text goes into the model
 
+// Any bytes, up to 39: a text takes them up to its first byte that is
+// neither printable ASCII nor a line end.
+std::string bytes_de(Leitor &e) {
+  int m = e.byte() % 40;
+  if ((size_t)m > e.n) m = (int)e.n;
+  std::string t((const char *)e.p, m);
+  e.p += m, e.n -= m;
+  return t;
+}
+
+// Printable runs and line ends (and blanks, `com_brancos`), put together up
+// to `vezes` times: long enough to fill rows and scroll.
+std::string corridas_de(Leitor &e, int com_brancos, int vezes) {
+  std::string t;
+  int n = e.byte() % 64;
+  for (int k = 0; k < n; k++) {
+    int b = e.byte();
+    t += b % 7 == 0 ? '\n' : com_brancos && b % 5 == 0 ? ' ' : (char)(0x20 + b % 0x5F);
+  }
+  int repete = 1 + e.byte() % vezes;
+  std::string corrida;
+  for (int k = 0; k < repete; k++) corrida += t;
+  return corrida;
+}
+
 std::string roladas;  // rows handed over as they scroll off, each with a line end
 
 void guarda_rolada() {
@@ -317,29 +342,8 @@ std::string quadro(Leitor e, int com_registro) {
         break;
       }
       case 1:
-      case 2: {
-        // Any bytes: the text is taken up to its first byte that is neither
-        // printable ASCII nor a line end.
-        int m = e.byte() % 40;
-        if ((size_t)m > e.n) m = (int)e.n;
-        poe_texto(std::string((const char *)e.p, m));
-        e.p += m, e.n -= m;
-        break;
-      }
-      case 3: {
-        // Printable runs and line ends, long enough to fill rows and scroll.
-        std::string t;
-        int vezes = e.byte() % 64;
-        for (int k = 0; k < vezes; k++) {
-          int b = e.byte();
-          t += b % 7 == 0 ? '\n' : (char)(0x20 + b % 0x5F);
-        }
-        int repete = 1 + e.byte() % 8;
-        std::string corrida;
-        for (int k = 0; k < repete; k++) corrida += t;
-        poe_texto(corrida);
-        break;
-      }
+      case 2: poe_texto(bytes_de(e)); break;
+      case 3: poe_texto(corridas_de(e, 0, 8)); break;
       case 4: tela_caracter("\xc3\xa9", 2, 1); break;  // a cell no longer of single bytes
       case 5: tela_nova_linha(); break;
     }
@@ -408,27 +412,16 @@ std::string transcricao_de(Leitor e, int diario, int le_linhas) {
       }
       case 1:
       case 2: {
-        // Any bytes, taken up to the first that is not printable ASCII or a
-        // line end (or, the second way, an accented letter either).
-        int m = e.byte() % 40;
-        if ((size_t)m > e.n) m = (int)e.n;
-        passo(op == 1 ? tela_texto_ascii((const char *)e.p, m)
-                      : tela_texto_letras((const char *)e.p, m));
-        e.p += m, e.n -= m;
+        // The second way takes an accented letter too.
+        const std::string t = bytes_de(e);
+        passo(op == 1 ? tela_texto_ascii(t.data(), (int)t.size())
+                      : tela_texto_letras(t.data(), (int)t.size()));
         break;
       }
       case 3: {
-        // Lines with blanks at their ends, long enough to wrap and scroll.
-        std::string t;
-        int vezes = e.byte() % 64;
-        for (int k = 0; k < vezes; k++) {
-          int b = e.byte();
-          t += b % 7 == 0 ? '\n' : b % 5 == 0 ? ' ' : (char)(0x20 + b % 0x5F);
-        }
-        int repete = 1 + e.byte() % 24;
-        std::string corrida;
-        for (int k = 0; k < repete; k++) corrida += t;
-        passo(tela_texto_ascii(corrida.data(), (int)corrida.size()));
+        // With blanks at the ends of lines, long enough to wrap and scroll.
+        const std::string t = corridas_de(e, 1, 24);
+        passo(tela_texto_ascii(t.data(), (int)t.size()));
         break;
       }
       case 4: {
