@@ -374,11 +374,13 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letra
   Visto &v = vistos[visto_antes];
   v.n = 0;
   const int de = *coluna;
+  int achadas;
   int k = VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, v.marcas,
-                DIARIO_MARCAS, nmarcas);
-  memcpy(marcas, v.marcas, sizeof(int) * (*nmarcas < cabem ? *nmarcas : cabem));
-  if (*nmarcas > cabem) *nmarcas = cabem + 1;
-  if (*nmarcas <= DIARIO_MARCAS) {
+                DIARIO_MARCAS, &achadas);
+  memcpy(marcas, v.marcas, sizeof(int) * (achadas < cabem ? achadas : cabem));
+  *nmarcas = achadas > cabem ? cabem + 1 : achadas;
+  // Remembered with all its marks, whatever room this caller has for them.
+  if (achadas <= DIARIO_MARCAS) {
     memcpy(v.texto, texto, n);
     v.n = n;
     v.coluna = de;
@@ -388,7 +390,7 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letra
     v.tomados = k;
     v.coluna_depois = *coluna;
     v.linhas = *linhas;
-    v.nmarcas = *nmarcas;
+    v.nmarcas = achadas;
     visto_antes = 1 - visto_antes;
   }
   return k;

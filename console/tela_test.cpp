@@ -904,6 +904,13 @@ std::vector<CasoAscii> casos_diario() {
        5,
        {"&abcd\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 f", "&\xc3\xa9\xc3\xa9\xc3\xa9\n\n",
         "&\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "&\xc3\xa9", "@1,1", "&\xc3\xa9"}},
+      // A long text that wraps, first where the marks have no room for its
+      // wraps (it goes into the rows), then again where they have.
+      {"TextoLongoSemLugarParaAsMarcas",
+       100,
+       20,
+       {linhas_de(62, [](int) { return std::string("b "); }), std::string(140, 'T'), "~", "a ",
+        std::string(140, 'T'), "\nfim"}},
       {"TextoLongoDepoisDeBranco", 25, 80, {"xy", "\n" + legenda, "~", "x ", "\n" + legenda}},
       // The shape of a session: a prompt, the word echoed, the answer.
       {"Sessao",
