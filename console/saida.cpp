@@ -50,6 +50,18 @@ void junta(const char *p, int n) {
     if (usado == (int)sizeof buffer) esvazia();
     int livre = (int)sizeof buffer - usado;
     int k = n < livre ? n : livre;
+    if (k < n) {
+      // The buffer fills inside the text: it goes out where a character
+      // starts, so that a terminal decoding each write on its own never sees
+      // one cut in two (a character has at most three bytes after its first).
+      int inicio = k;
+      while (inicio > k - 3 && inicio > 0 && ((unsigned char)p[inicio] & 0xC0) == 0x80) inicio--;
+      if (((unsigned char)p[inicio] & 0xC0) != 0x80) k = inicio;
+      if (k == 0) {
+        esvazia();
+        continue;
+      }
+    }
     memcpy(buffer + usado, p, k);
     usado += k;
     p += k;

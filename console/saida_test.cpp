@@ -331,6 +331,37 @@ std::vector<std::string> celulas_e_cursor() {
 // and the other characters one by one between them: the same cells and cursor
 // as the plain way, with accents, wide and combining characters, control and
 // cut-off bytes at every place in a text, wraps and scrolls.
+// An update larger than the output buffer goes out in several writes, each
+// ending where a character ends: a terminal that decodes each write on its
+// own never sees a character cut in two.
+std::vector<size_t> escritas;  // the size of each write
+
+int captura_escritas(int, const char *p, int n) {
+  escrito.append(p, n);
+  escritas.push_back((size_t)n);
+  return n;
+}
+
+TEST_F(Terminal, EscritasNaoCortamUmCaracter) {
+  saida_escritor(captura_escritas);
+  escritas.clear();
+  // Lines of letters of two bytes, and of three, scrolling: far more than
+  // one buffer in one update, with every offset of a character against its end.
+  std::string duas, tres;
+  for (int k = 0; k < 39; k++) duas += "\xc3\xa9";
+  for (int k = 0; k < 13; k++) tres += "\xe2\x82\xac";
+  for (int k = 0; k < 3000; k++)
+    escreve("%s%s\n", k % 3 ? duas.c_str() : tres.c_str(), k % 2 ? "a" : "");
+  saida_descarrega();
+  ASSERT_GT(escritas.size(), 2u);
+  size_t fim = 0;
+  for (size_t n : escritas) {
+    fim += n;
+    ASSERT_TRUE(fim == escrito.size() || ((unsigned char)escrito[fim] & 0xC0) != 0x80)
+        << "a write ends inside a character at " << fim;
+  }
+}
+
 TEST(TextoDoPrograma, ComoUnidadeAUnidade) {
   const std::string longa(100, 'x');
   std::string rolando;
