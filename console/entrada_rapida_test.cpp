@@ -10,24 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/bytes_trocados.h"
+
 namespace {
 
 std::vector<std::string> textos() {
   std::vector<std::string> todos;
-  const std::string base = "A&B|C'->(D<->E)FGHIJKLMNOPQ";
-  const unsigned char outros[] = {' ',  '\t', '\n', '\v', '\f', '\r', 0x00, 0x01, 0x08,
-                                  0x0E, 0x1F, '!',  0x7F, 0x80, 0xA0, 0xC3, 0xFF};
-  for (size_t n = 0; n <= base.size(); n++) {
-    todos.push_back(base.substr(0, n));
-    for (size_t k = 0; k < n; k++)
-      for (unsigned char o : outros) {
-        std::string t = base.substr(0, n);
-        t[k] = (char)o;
-        todos.push_back(t);
-        // Two of them: the one after the first is found too.
-        if (k + 2 < n) t[k + 2] = (char)o, todos.push_back(t);
-      }
-  }
+  // Two of each as well: the one after the first is found too.
+  com_bytes_trocados(&todos, "A&B|C'->(D<->E)FGHIJKLMNOPQ",
+                     {' ', '\t', '\n', '\v', '\f', '\r', 0x00, 0x01, 0x08, 0x0E, 0x1F, '!', 0x7F,
+                      0x80, 0xA0, 0xC3, 0xFF},
+                     false, true);
   todos.push_back(std::string(40, ' '));
   todos.push_back(std::string(40, '\0'));
   return todos;

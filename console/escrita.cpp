@@ -60,29 +60,27 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
   return brancos_antes + tamanho;
 }
 
-// p[0, k) copied to d; up to 32 bytes by two moves of a fixed size that
-// overlap, with no call.
+// p[0, k) copied to d, `W` <= k <= 2 * `W` bytes, by two moves of `W` bytes
+// that overlap in the middle (both read before either is written).
+template <int W>
+inline void copia_pontas(char *d, const char *p, int k) {
+  char a[W], b[W];
+  memcpy(a, p, W);
+  memcpy(b, p + k - W, W);
+  memcpy(d, a, W);
+  memcpy(d + k - W, b, W);
+}
+
+// p[0, k) copied to d; up to 32 bytes by two moves of a fixed size, with no call.
 inline void copia_curta(char *d, const char *p, int k) {
   if (k > 32) {
     memcpy(d, p, k);
   } else if (k >= 16) {
-    char a[16], b[16];
-    memcpy(a, p, 16);
-    memcpy(b, p + k - 16, 16);
-    memcpy(d, a, 16);
-    memcpy(d + k - 16, b, 16);
+    copia_pontas<16>(d, p, k);
   } else if (k >= 8) {
-    uint64_t a, b;
-    memcpy(&a, p, 8);
-    memcpy(&b, p + k - 8, 8);
-    memcpy(d, &a, 8);
-    memcpy(d + k - 8, &b, 8);
+    copia_pontas<8>(d, p, k);
   } else if (k >= 4) {
-    uint32_t a, b;
-    memcpy(&a, p, 4);
-    memcpy(&b, p + k - 4, 4);
-    memcpy(d, &a, 4);
-    memcpy(d + k - 4, &b, 4);
+    copia_pontas<4>(d, p, k);
   } else {
     for (int i = 0; i < k; i++) d[i] = p[i];
   }

@@ -18,6 +18,12 @@
 // `*cp` gets the code point of a valid sequence. p[0] must be 0x80 or more.
 int utf8_sequencia(const unsigned char *p, int n, uint32_t *cp);
 
+// A letter from U+00C0 to U+00FF at p[0..n) (the accented letters of the
+// messages): two bytes of UTF-8, shown as they stand in one cell.
+inline int letra_latina(const unsigned char *p, int n) {
+  return n >= 2 && p[0] == 0xC3 && (p[1] & 0xC0) == 0x80;
+}
+
 // Cells a printable code point takes, from a table made from the Unicode
 // Character Database (ferramentas/gera_larguras.py), the same whatever the
 // locale: 1 or 2, 0 for a combining mark; -1 when it

@@ -379,24 +379,17 @@ __attribute__((noinline)) void mostra_resto(const char *texto, int n, int tab_sa
   }
 }
 
-// saida_texto's text from its first byte that is neither printable ASCII nor a
-// line end: each such character on its own (as mostra_resto shows it), each
-// stretch of printable ASCII and line ends between them in one call.
+// saida_texto's text from its first byte that is neither printable ASCII, a
+// line end nor an accented letter (letra_latina): each such character on its
+// own (as mostra_resto shows it), each stretch of the others between them in
+// one call.
 __attribute__((noinline)) void mostra_texto_resto(const unsigned char *p, int n) {
   for (;;) {
     do {  // each unit takes at least one byte
-      int b;
-      if (n >= 2 && p[0] == 0xC3 && (p[1] & 0xC0) == 0x80) {
-        // U+00C0 to U+00FF (the accented letters of the messages): one cell
-        // each, as unidade_em finds, without looking them up.
-        tela_caracter((const char *)p, 2, 1);
-        b = 2;
-      } else {
-        b = mostra_unidade(p, n, 0);
-      }
+      int b = mostra_unidade(p, n, 0);
       p += b;
       n -= b;
-    } while (n > 0 && !saida_byte_sozinho(*p));
+    } while (n > 0 && !saida_byte_sozinho(*p) && !letra_latina(p, n));
     if (n <= 0) return;
     int k = tela_texto_letras((const char *)p, n);
     p += k;

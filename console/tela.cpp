@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "console/largura.h"
 #include "console/tela_diario.h"
 #include "console/tela_rapida.h"
 #include "console/tela_registro.h"
@@ -734,11 +735,6 @@ inline int texto_no_diario(const char *texto, int n, int letras) {
   return k;
 }
 
-// A letter from U+00C0 to U+00FF at texto[0..n).
-inline int letra_latina(const char *texto, int n) {
-  return n >= 2 && (unsigned char)texto[0] == 0xC3 && ((unsigned char)texto[1] & 0xC0) == 0x80;
-}
-
 }  // namespace
 
 int tela_texto_ascii(const char *texto, int n) {
@@ -759,7 +755,7 @@ int tela_texto_letras(const char *texto, int n) {
   int k = 0;
   for (;;) {
     k += tela_texto_ascii(texto + k, n - k);
-    if (!letra_latina(texto + k, n - k)) return k;
+    if (!letra_latina((const unsigned char *)texto + k, n - k)) return k;
     tela_caracter(texto + k, 2, 1);
     k += 2;
   }

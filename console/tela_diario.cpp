@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/largura.h"
 #include "console/transcricao.h"
 
 Diario diario;
@@ -49,11 +50,6 @@ inline void passo_bytes(const unsigned char *p, int de, int ate, int largura, in
   }
 }
 
-// A letter from U+00C0 to U+00FF (two bytes, one cell) at p[k], within p[0..n).
-inline int letra_em(const unsigned char *p, int k, int n) {
-  return k + 1 < n && p[k] == 0xC3 && (p[k + 1] & 0xC0) == 0x80;
-}
-
 // A letter's cell after *x cells on a row `largura` wide: a full row wraps
 // before it (at offset k).
 inline void passo_letra(int k, int largura, int *x, int *linhas, int *marcas, int cabem, int *n) {
@@ -75,7 +71,7 @@ int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, i
     if (p[k] == '\n' || (p[k] >= 0x20 && p[k] < 0x7F)) {
       passo_bytes(p, k, k + 1, largura, branco, coluna, linhas, marcas, cabem, nmarcas);
       k++;
-    } else if (letras && letra_em(p, k, n)) {
+    } else if (letras && letra_latina(p + k, n - k)) {
       passo_letra(k, largura, coluna, linhas, marcas, cabem, nmarcas);
       k += 2;
     } else {
@@ -177,7 +173,7 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
       x += ate;
     }
     if (ate < 16) {
-      if (letras && letra_em(p, q + ate, n)) {
+      if (letras && letra_latina(p + q + ate, n - q - ate)) {
         passo_letra(q + ate, largura, &x, &fins, marcas, cabem, nmarcas);
         q += ate + 2;
         antes = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/bytes_trocados.h"
+
 namespace {
 
 // `n` letters U+00E9, two bytes each.
@@ -32,19 +34,9 @@ std::vector<std::string> textos() {
       std::string("N\xc3\xa3o \xc3\xa9 fator\n") + e_agudos(5) + " \xc3\xa7\xc3\x81\xc3\xbf \n\xc3",
       std::string("\xc3\x41\xc3") + e_agudos(1) + "\xc2\xa0" + e_agudos(9),
   };
-  const unsigned char outros[] = {0x00, 0x01, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
   std::vector<std::string> todos;
   for (const std::string &base : bases)
-    for (size_t n = 0; n <= base.size(); n++) {
-      todos.push_back(base.substr(0, n));
-      if (n == base.size())
-        for (size_t k = 0; k < n; k++)
-          for (unsigned char o : outros) {
-            std::string t = base.substr(0, n);
-            t[k] = (char)o;
-            todos.push_back(t);
-          }
-    }
+    com_bytes_trocados(&todos, base, {0x00, 0x01, 0x1F, 0x7F, 0x80, 0xC3, 0xFF}, true);
   return todos;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/bytes_trocados.h"
+
 namespace {
 
 int imprimivel(unsigned char b) { return b >= 0x20 && b < 0x7F; }
@@ -17,17 +19,8 @@ int imprimivel(unsigned char b) { return b >= 0x20 && b < 0x7F; }
 // kinds at each place).
 std::vector<std::string> textos() {
   std::vector<std::string> todos;
-  const std::string base = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
-  const unsigned char outros[] = {0x00, 0x0A, 0x1F, 0x7F, 0x80, 0xC3, 0xFF};
-  for (size_t n = 0; n <= base.size(); n++) {
-    todos.push_back(base.substr(0, n));
-    for (size_t k = 0; k < n; k++)
-      for (unsigned char o : outros) {
-        std::string t = base.substr(0, n);
-        t[k] = (char)o;
-        todos.push_back(t);
-      }
-  }
+  com_bytes_trocados(&todos, "abcdefghijklmnopqrstuvwxyz0123456789ABCD",
+                     {0x00, 0x0A, 0x1F, 0x7F, 0x80, 0xC3, 0xFF});
   return todos;
 }
 

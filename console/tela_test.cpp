@@ -619,15 +619,18 @@ struct Transcrito {
   long roladas;
 };
 
-Transcrito poe_transcrevendo(const CasoAscii &caso, int com_registro) {
+// The rows scrolling off go to the small buffer while `poe` runs, nothing
+// handed to a scroll callback: the transcript (written out only after whole
+// lines, checked at each write) and the count of scrolls it took.
+Transcrito transcrevendo(const std::function<void(Transcrito *)> &poe) {
   tela_ao_rolar(nullptr);
-  transcrito.clear();
   const Transcricao antes = transcricao;
+  transcrito.clear();
+  cortes.clear();
   transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
   const long roladas_antes = tela_roladas();
   Transcrito t;
-  cortes.clear();
-  t.quadro = poe_ascii(caso, com_registro);
+  poe(&t);
   for (size_t c : cortes)
     EXPECT_TRUE(c == 0 || transcrito[c - 1] == '\n') << "written out mid-line at " << c;
   esvazia_pequeno();
@@ -636,6 +639,10 @@ Transcrito poe_transcrevendo(const CasoAscii &caso, int com_registro) {
   transcricao = antes;
   tela_ao_rolar(guarda_rolada);
   return t;
+}
+
+Transcrito poe_transcrevendo(const CasoAscii &caso, int com_registro) {
+  return transcrevendo([&](Transcrito *t) { t->quadro = poe_ascii(caso, com_registro); });
 }
 
 class Passagem : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
@@ -801,66 +808,47 @@ INSTANTIATE_TEST_SUITE_P(Tela, TranscreveELimpa, ::testing::ValuesIn(casos_trans
 // cleared onto it after the steps, with a buffer that fills on the way and is
 // written out only after whole lines), and, when the rows are read after the
 // steps instead, the same rows. Steps as in TextoAscii.
-struct Diarizado {
-  std::vector<std::string> passos;
-  std::string texto;
-  long roladas;
-};
-
-Diarizado poe_no_diario(const CasoAscii &caso, int diario, int le_linhas, Quadro *quadro) {
+Transcrito poe_no_diario(const CasoAscii &caso, int diario, int le_linhas) {
   tela_dimensiona(caso.linhas, caso.colunas);
-  tela_ao_rolar(nullptr);
   tela_guarda_registro(0);
   tela_marca_sujas(0);
   tela_diario(diario);
-  const Transcricao antes = transcricao;
-  transcrito.clear();
-  cortes.clear();
-  transcricao = {buffer_pequeno, (int)sizeof buffer_pequeno, 0, esvazia_pequeno};
-  const long roladas_antes = tela_roladas();
-  Diarizado d;
-  for (const std::string &passo : caso.passos) {
-    int tomados = poe_passo(passo);
-    d.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) + "," +
-                       std::to_string(tela_coluna()) + " " + std::to_string(tela_escrita()));
-  }
-  if (le_linhas) {
-    quadro->linhas.clear();
-    for (int y = 0; y < caso.linhas; y++) quadro->linhas.push_back(linha(y));
-    quadro->linha = tela_linha();
-    quadro->coluna = tela_coluna();
-  }
-  tela_transcreve_e_limpa();
-  EXPECT_EQ(tela_linha(), 0);
-  EXPECT_EQ(tela_coluna(), 0);
-  EXPECT_EQ(tela_escrita(), 0);
-  for (size_t c : cortes)
-    EXPECT_TRUE(c == 0 || transcrito[c - 1] == '\n') << "written out mid-line at " << c;
-  esvazia_pequeno();
-  d.texto = transcrito;
-  d.roladas = tela_roladas() - roladas_antes;
-  transcricao = antes;
+  Transcrito t = transcrevendo([&](Transcrito *t) {
+    for (const std::string &passo : caso.passos) {
+      int tomados = poe_passo(passo);
+      t->quadro.passos.push_back(std::to_string(tomados) + " " + std::to_string(tela_linha()) +
+                                 "," + std::to_string(tela_coluna()) + " " +
+                                 std::to_string(tela_escrita()));
+    }
+    if (le_linhas) {
+      for (int y = 0; y < caso.linhas; y++) t->quadro.linhas.push_back(linha(y));
+      t->quadro.linha = tela_linha();
+      t->quadro.coluna = tela_coluna();
+    }
+    tela_transcreve_e_limpa();
+    EXPECT_EQ(tela_linha(), 0);
+    EXPECT_EQ(tela_coluna(), 0);
+    EXPECT_EQ(tela_escrita(), 0);
+  });
   tela_diario(1);
   tela_marca_sujas(1);
   tela_guarda_registro(1);
-  tela_ao_rolar(guarda_rolada);
-  return d;
+  return t;
 }
 
 class Diario : public Tela, public ::testing::WithParamInterface<CasoAscii> {};
 
 TEST_P(Diario, ComoNasLinhas) {
   const CasoAscii &caso = GetParam();
-  Quadro sem_q, com_q;
   for (int le : {0, 1}) {
-    Diarizado sem = poe_no_diario(caso, 0, le, &sem_q), com = poe_no_diario(caso, 1, le, &com_q);
-    EXPECT_EQ(com.passos, sem.passos) << le;
+    Transcrito sem = poe_no_diario(caso, 0, le), com = poe_no_diario(caso, 1, le);
+    EXPECT_EQ(com.quadro.passos, sem.quadro.passos) << le;
     EXPECT_EQ(com.texto, sem.texto) << le;
     EXPECT_EQ(com.roladas, sem.roladas) << le;
     if (le) {
-      EXPECT_EQ(com_q.linhas, sem_q.linhas);
-      EXPECT_EQ(com_q.linha, sem_q.linha);
-      EXPECT_EQ(com_q.coluna, sem_q.coluna);
+      EXPECT_EQ(com.quadro.linhas, sem.quadro.linhas);
+      EXPECT_EQ(com.quadro.linha, sem.quadro.linha);
+      EXPECT_EQ(com.quadro.coluna, sem.quadro.coluna);
     }
   }
 }
