@@ -26,8 +26,6 @@ const char *const mensagens[12] = {
 // factors in either case, so a neighbour is classed without folding it. FIM is
 // the sentence's NUL (the character judged is then the last); FORA stands for
 // the place after a character judged at the NUL itself, where nothing stands.
-// ABRE and FECHA come last among the classes of a byte, so that one comparison
-// tells them from the rest.
 enum Classe : unsigned char {
   FIM,
   FATOR,
@@ -121,12 +119,9 @@ inline unsigned classe(char c) { return tabelas.classe[(unsigned char)c]; }
 // and of the next one, and a second look only where the entry asks for it.
 inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
   unsigned c = classe(tx_expressao);
-  if (c >= ABRE) {
-    if (c == ABRE)
-      paraberto++;
-    else
-      parfechado++;
-  }
+  // Counted without a branch: which class comes next is anyone's guess.
+  paraberto = (int16_t)(paraberto + (c == ABRE));
+  parfechado = (int16_t)(parfechado + (c == FECHA));
   // The next character is read only when this place holds one, and the ones
   // after it only while none before them is the NUL.
   unsigned prox = sentenca[i] != 0 ? classe(sentenca[i + 1]) : (unsigned)FORA;

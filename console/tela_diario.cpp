@@ -84,13 +84,19 @@ int diario_varre_bytes(const unsigned char *p, int n, int largura, int branco, i
 #ifdef __SSE2__
 namespace {
 
-// The bits set in a 16-bit mask (the machine's own count is not assumed).
-inline int bits_16(unsigned v) {
-  v = v - ((v >> 1) & 0x5555);
-  v = (v & 0x3333) + ((v >> 2) & 0x3333);
-  v = (v + (v >> 4)) & 0x0F0F;
-  return (int)((v + (v >> 8)) & 0x1F);
+// The bits set in each byte value (the machine's own count is not assumed).
+struct Bits8 {
+  unsigned char n[256];
+};
+constexpr Bits8 faz_bits8() {
+  Bits8 b{};
+  for (int v = 1; v < 256; v++) b.n[v] = (unsigned char)(b.n[v >> 1] + (v & 1));
+  return b;
 }
+constexpr Bits8 bits8 = faz_bits8();
+
+// The bits set in a 16-bit mask.
+inline int bits_16(unsigned v) { return bits8.n[v & 0xFF] + bits8.n[v >> 8]; }
 
 // The classes of the bytes of `v`: printable ASCII, line end, blank, a bit each.
 struct Classes {
@@ -139,9 +145,10 @@ inline Classes classes_curtas(const unsigned char *p, int r) {
           (ca.brancos & baixos) | (cb.brancos & baixos) << desloca};
 }
 
-// diario_varre sixteen bytes a step, the last ones read within the text; a
-// step that may reach the row's end byte by byte; after a letter the steps
-// go on from the byte after it.
+// diario_varre sixteen bytes a step, the last ones read within the text. On
+// a row at least 16 wide a step's bytes up to its first line end can fill the
+// row only once, and those after it never; a narrower row goes byte by byte.
+// After a letter the steps go on from the byte after it.
 inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, int letras,
                       int *coluna, int *linhas, int *marcas, int cabem, int *nmarcas) {
   int x = *coluna, fins = 0;
@@ -154,23 +161,39 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
       *linhas = fins;
       return n;
     }
-    Classes c = resto >= 16 ? classes_de(_mm_loadu_si128((const __m128i *)(p + q)))
-                            : classes_curtas(p + q, resto);
-    unsigned nl = c.fins;
-    // The bytes of this step taken: up to the first of another kind or the end.
-    unsigned outros = ~(c.imprimiveis | nl) | (resto >= 16 ? 0x10000u : 1u << resto);
-    int ate = __builtin_ctz(outros);
-    if (x + 16 > largura) {
-      passo_bytes(p, q, q + ate, largura, antes, &x, &fins, marcas, cabem, nmarcas);
-    } else if ((nl &= (1u << ate) - 1) != 0) {
-      // No row fills up in this step: its line ends, and a blank just before
-      // one (its byte in the step, or the one before).
-      for (unsigned r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
-        marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctz(r)) + MARCA_BRANCO);
-      fins += bits_16(nl);
-      x = ate - (31 - __builtin_clz(nl)) - 1;
+    Classes c;
+    unsigned depois;  // the bit past the step's bytes
+    if (resto >= 16) {
+      c = classes_de(_mm_loadu_si128((const __m128i *)(p + q)));
+      depois = 0x10000u;
     } else {
-      x += ate;
+      c = classes_curtas(p + q, resto);
+      depois = 1u << resto;
+    }
+    // The bytes of this step taken: up to the first of another kind or the end.
+    int ate = __builtin_ctz(~(c.imprimiveis | c.fins) | depois);
+    unsigned nl = c.fins & ((1u << ate) - 1);
+    if (largura < 16) {
+      passo_bytes(p, q, q + ate, largura, antes, &x, &fins, marcas, cabem, nmarcas);
+    } else {
+      // The row fills up before the step's first line end (or its end): it
+      // wraps before the byte that finds it full.
+      int primeiro = __builtin_ctz(nl | 1u << ate);
+      if (x + primeiro > largura) {
+        marca(marcas, cabem, nmarcas, 2 * (q + largura - x) + MARCA_QUEBRA);
+        fins++;
+        x -= largura;
+      }
+      if (nl != 0) {
+        // Its line ends, and a blank just before one (its byte in the step,
+        // or the one before).
+        for (unsigned r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
+          marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctz(r)) + MARCA_BRANCO);
+        fins += bits_16(nl);
+        x = ate - (31 - __builtin_clz(nl)) - 1;
+      } else {
+        x += ate;
+      }
     }
     if (ate < 16) {
       if (letras && letra_latina(p + q + ate, n - q - ate)) {

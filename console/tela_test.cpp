@@ -82,7 +82,7 @@ TEST_F(Tela, LinhaCheiaSeguidaDeQuebraDesceUmaLinhaSo) {
 
 TEST_F(Tela, RolaAbaixoDaUltimaLinha) {
   long antes = tela_roladas();
-  for (int y = 0; y < TELA_LINHAS; y++) poe((y ? "\nL" : "L") + std::to_string(y));
+  for (int y = 0; y < TELA_LINHAS; y++) poe(std::string(y ? "\nL" : "L") + std::to_string(y));
   EXPECT_TRUE(roladas.empty());
   EXPECT_EQ(linha(24), "L24");
   poe("\nZ  ");
