@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "charrules/estado.h"
+#include "charrules/medida.h"
 #include "comum/potencia.h"
 #include "console/escrita.h"
 
@@ -23,7 +24,7 @@ constexpr BitsDosFatores bits_dos_fatores = faz_bits();
 }  // namespace
 
 int16_t listafatores(const char *sentenca) {
-  int16_t indicefator = (int16_t)strlen(vetfatores);
+  int16_t indicefator = medida(vetfatores);
   // The letters already in the list, one bit each, so that each character of
   // the sentence is looked at once.
   uint32_t listados = 0;
@@ -51,7 +52,7 @@ int8_t exibefatores(char *sentenca) {
   }
   // The heading's two rows, then each factor in list order (as "%c" would
   // print them one by one), in one text.
-  const char cabecalho[] =
+  static const char cabecalho[] =
       "\n\n Fatores \n"
       "------- \n\n";
   char texto[sizeof cabecalho + SENTENCA_BYTES];
@@ -82,7 +83,7 @@ int tamanhos_contagem[2][27];  // 0: not made yet
 }  // namespace
 
 int8_t exibepossibilidades() {
-  int n = (int)strlen(vetfatores);
+  int n = medida(vetfatores);
   double possibilidades = potencia_de_dois(n);
   int palavra = programa_atual == PROGRAMA_PALAVRA;
   if (n > 26) {  // not from exibefatores: the line as the formatter prints it

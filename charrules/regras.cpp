@@ -1,7 +1,5 @@
 #include "charrules/regras.h"
 
-#include <string.h>
-
 #include "charrules/estado.h"
 #include "comum/maiuscula.h"
 
@@ -138,7 +136,7 @@ inline int8_t julga(char tx_expressao, int16_t i, const char *sentenca) {
 // The whole sentence to upper case in place, then julga: once per sentence,
 // out of the way of the path every other character takes, which calls nothing.
 __attribute__((noinline)) int8_t dobra_e_julga(char tx_expressao, int16_t i, char *sentenca) {
-  maiusculas(sentenca, (int)strlen(sentenca));
+  dobra_sentenca(sentenca);
   return julga(tx_expressao, i, sentenca);
 }
 

@@ -3,13 +3,15 @@
 
 #include <stdint.h>
 
-// Judges character `tx_expressao` at index `i` (0 <= i < length) of `sentenca`.
+// Judges character `tx_expressao` at index `i` (0 <= i < length) of `sentenca`,
+// a sentence buffer of SENTENCA_BYTES bytes holding the sentence's NUL.
 // Before any rule, counts a "(" or ")" in paraberto / parfechado and, on the
 // first character (or a buffer not folded by the call before), folds the whole
-// sentence to upper case in place; so the buffer is in upper case from the
-// first call on, the caller judging a sentence in index order from 0. Returns 1 when the character
-// passes, or the error code 0 or 2 to 11 of the first rule it breaks. Looks no further than the
-// sentence's NUL.
+// sentence to upper case in place (dobra_sentenca); so the buffer is in upper
+// case from the first call on, the caller judging a sentence in index order
+// from 0. Returns 1 when the character passes, or the error code 0 or 2 to 11
+// of the first rule it breaks. The verdict rests on nothing past the
+// sentence's NUL, and nothing from the NUL on is changed.
 int8_t validaexp(char tx_expressao, int16_t i, char *sentenca);
 
 // The message of error code `codigo` (0, 2 to 11), a printf format holding "%i"

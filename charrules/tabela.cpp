@@ -4,6 +4,8 @@
 
 #include "charrules/estado.h"
 #include "charrules/leitura.h"
+#include "charrules/medida.h"
+#include "charrules/tabela_curta.h"
 #include "comum/celulas.h"
 #include "comum/lugar.h"
 #include "comum/potencia.h"
@@ -72,18 +74,6 @@ inline void poe_quatro_ao_contrario(char *destino, const char *celulas) {
   memcpy(destino, &quatro, 4);
 }
 
-// The rows of a table of N < 4 factors, 2^N of them: each a line break and
-// the grid row's cells from the last to the first. Returns the bytes put.
-template <int N>
-int linhas_curtas(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], char *bloco) {
-  int n = 0;
-  for (int r = 0; r < 1 << N; r++) {
-    bloco[n++] = '\n';
-    for (int x = N - 1; x >= 0; x--) bloco[n++] = vetpossib[r][x];
-  }
-  return n;
-}
-
 // The titles of the two editions, each before the header.
 const char TITULO_PALAVRA[] = "\n\nTabela da Verdade\n";
 const char TITULO_LINHA[] = "\n\nTabela da Verdade               \n";
@@ -116,28 +106,35 @@ void imprime_titulo(int itens) {
   escreve_pronto(titulo, poe_titulo(titulo, itens));
 }
 
-// The title and the header, then the rows of a table of up to TABELA_FATORES
-// factors with no column after the cells, printed as one text (the title
-// apart from a long table's rows): each row a line break and the grid row's
-// first w cells turned round at its end and its last w turned round at its
-// start (w = 8, or 4 below eight factors), the two meeting in the cells
-// between; below four factors, each cell on its own.
+// The title and the header, then the rows of a table of up to CURTA_FATORES
+// factors as made at compile time (tabelas_curtas): below four factors one
+// text, of four the title apart from the rows.
+void imprime_tabela_curta(int itens) {
+  const int TRES_BYTES = (1 << 3) * (3 + 1);  // the rows of three factors
+  if (itens == CURTA_FATORES) {
+    imprime_titulo(itens);
+    escreve_pronto(tabelas_curtas.texto[itens], tabelas_curtas.bytes[itens]);
+    return;
+  }
+  char bloco[TITULO_BYTES + SENTENCA_BYTES + TRES_BYTES];
+  int n = poe_titulo(bloco, itens);
+  // The rows of up to three factors in one copy of a fixed size.
+  memcpy(bloco + n, tabelas_curtas.texto[itens], TRES_BYTES);
+  escreve_pronto(bloco, n + tabelas_curtas.bytes[itens]);
+}
+
+// The title and the header, then the rows of a table of more than
+// CURTA_FATORES and up to TABELA_FATORES factors with no column after the
+// cells, the title apart from the rows, these printed as one text: each row a
+// line break and the grid row's first w cells turned round at its end and its
+// last w turned round at its start (w = 8, or 4 below eight factors), the two
+// meeting in the cells between.
 void imprime_tabela_simples(const char vetpossib[TABELA_LINHAS][TABELA_COLUNAS], int limite,
                             int itens) {
-  char bloco[TITULO_BYTES + TABELA_FATORES + TABELA_LINHAS * (TABELA_FATORES + 1)];
+  char bloco[TABELA_LINHAS * (TABELA_FATORES + 1)];
   int n = 0;
-  if (itens < 4)
-    n = poe_titulo(bloco, itens);
-  else
-    imprime_titulo(itens);
-  if (itens < 4) {
-    switch (itens) {
-      case 0: n += linhas_curtas<0>(vetpossib, bloco + n); break;
-      case 1: n += linhas_curtas<1>(vetpossib, bloco + n); break;
-      case 2: n += linhas_curtas<2>(vetpossib, bloco + n); break;
-      default: n += linhas_curtas<3>(vetpossib, bloco + n); break;
-    }
-  } else if (itens >= 8) {
+  imprime_titulo(itens);
+  if (itens >= 8) {
     for (int r = 0; r < limite; r++, n += itens + 1) {
       bloco[n] = '\n';
       poe_oito_ao_contrario(bloco + n + 1, vetpossib[r] + itens - 8);
@@ -221,22 +218,26 @@ void imprime_linhas_lidas(const char *sentenca, const Opcoes *opcoes, const Leit
 // sentence's own column, the subformulas, the verdict), or the notice when the
 // sentence has no reading.
 void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
-  int16_t itens = (int16_t)strlen(vetfatores);
+  int16_t itens = medida(vetfatores);
   if (itens > TABELA_FATORES) {
     imprime_titulo(itens);
     escreve("\n" TEXTO_GRANDE, TABELA_FATORES);
     return;
   }
 
-  char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
-  int16_t limite = montatabela(vetpossib, itens);
   Leitura leitura;
   int lida = sentenca != nullptr && leituraexp(sentenca, vetfatores, &leitura);
-  if (!lida) {
-    imprime_tabela_simples(vetpossib, limite, itens);
+  if (!lida && itens <= CURTA_FATORES) {
+    imprime_tabela_curta(itens);
   } else {
-    imprime_titulo(itens);
-    imprime_linhas_lidas(sentenca, opcoes, &leitura, vetpossib, limite, itens);
+    char vetpossib[TABELA_LINHAS][TABELA_COLUNAS];
+    int16_t limite = montatabela(vetpossib, itens);
+    if (!lida) {
+      imprime_tabela_simples(vetpossib, limite, itens);
+    } else {
+      imprime_titulo(itens);
+      imprime_linhas_lidas(sentenca, opcoes, &leitura, vetpossib, limite, itens);
+    }
   }
   if (sentenca != nullptr && !lida) {
     escreve("\n%s", TEXTO_SEM_RESULTADO);

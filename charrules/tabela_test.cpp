@@ -11,6 +11,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
+#include "charrules/tabela_curta.h"
 #include "charrules/tela_modelo_test.h"
 #include "console/escrita.h"
 #include "console/saida.h"
@@ -53,6 +54,22 @@ TEST_P(Grade, CadaCombinacaoENadaAlemDelas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fatores, Grade, testing::Range(0, TABELA_FATORES + 1));
+
+TEST(TabelasCurtas, ComoAsLinhasDaGrade) {
+  // The rows made at compile time against those read from the grid that
+  // montatabela fills: each a line break and the grid row from its last column
+  // to its first; nothing after them but NULs.
+  for (int n = 0; n <= CURTA_FATORES; n++) {
+    memset(grade, '.', sizeof grade);
+    std::string esperado;
+    for (int r = 0; r < montatabela(grade, (int16_t)n); r++)
+      esperado += "\n" + linha_da_grade(r, n);
+    ASSERT_EQ(tabelas_curtas.bytes[n], (int)esperado.size()) << n << " factors";
+    EXPECT_EQ(std::string(tabelas_curtas.texto[n], esperado.size()), esperado) << n << " factors";
+    for (int k = (int)esperado.size(); k < CURTA_BYTES; k++)
+      ASSERT_EQ(tabelas_curtas.texto[n][k], 0) << n << " factors, byte " << k;
+  }
+}
 
 struct Poucos {
   const char *nome;

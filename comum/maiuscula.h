@@ -3,6 +3,11 @@
 
 #include <stdint.h>
 #include <string.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "comum/sentenca.h"
 
 // a to z become A to Z; every other byte is returned unchanged, whatever the locale.
 inline char maiuscula(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
@@ -41,4 +46,72 @@ inline void maiusculas(char *texto, int n) {
   } else {
     for (int k = 0; k < n; k++) texto[k] = maiuscula(texto[k]);
   }
+}
+
+// maiusculas over the bytes of a sentence buffer (SENTENCA_BYTES bytes) before
+// its first NUL, in place; returns that NUL's index (SENTENCA_BYTES when the
+// buffer holds none). Nothing from the NUL on is changed.
+inline int dobra_sentenca_simples(char *buffer) {
+  int n = 0;
+  while (n < SENTENCA_BYTES && buffer[n] != 0) n++;
+  maiusculas(buffer, n);
+  return n;
+}
+
+#ifdef __SSE2__
+namespace maiuscula_detalhe {
+// The sixteen bytes `grupo`, read at `p`, put back there with each lower-case
+// letter among those before place `tamanho` (the group's first byte at place
+// `inicio`) folded.
+inline void dobra_grupo(char *p, __m128i grupo, int inicio, int tamanho) {
+  // 'a' to 'z' moved to the lowest 26 signed values, every other byte above
+  // them; and the places before the NUL.
+  __m128i deslocado = _mm_add_epi8(grupo, _mm_set1_epi8((char)(0x80 - 'a')));
+  __m128i minuscula = _mm_cmpgt_epi8(_mm_set1_epi8((char)(-128 + 26)), deslocado);
+  __m128i lugares = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i antes = _mm_cmpgt_epi8(_mm_set1_epi8((char)(tamanho - inicio)), lugares);
+  __m128i bit = _mm_and_si128(_mm_and_si128(minuscula, antes), _mm_set1_epi8(0x20));
+  _mm_storeu_si128((__m128i *)p, _mm_xor_si128(grupo, bit));
+}
+}  // namespace maiuscula_detalhe
+
+// dobra_sentenca_simples sixteen bytes a step: a sentence shorter than
+// sixteen bytes in its first group alone; a longer one in the buffer's four
+// groups (at 0, 16, 32 and 44, the last two overlapping), read once, the NUL
+// found among them and every group put back (the bytes from the NUL on as
+// they were).
+inline int dobra_sentenca_sse2(char *buffer) {
+  using maiuscula_detalhe::dobra_grupo;
+  static_assert(SENTENCA_BYTES == 60, "four groups of sixteen bytes cover the buffer");
+  const __m128i zero = _mm_setzero_si128();
+  __m128i g0 = _mm_loadu_si128((const __m128i *)buffer);
+  unsigned nuls0 = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(g0, zero));
+  if (nuls0 != 0) {
+    int n = __builtin_ctz(nuls0);
+    dobra_grupo(buffer, g0, 0, n);
+    return n;
+  }
+  __m128i g1 = _mm_loadu_si128((const __m128i *)(buffer + 16));
+  __m128i g2 = _mm_loadu_si128((const __m128i *)(buffer + 32));
+  __m128i g3 = _mm_loadu_si128((const __m128i *)(buffer + 44));
+  uint64_t nuls = (uint64_t)(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(g1, zero)) << 16 |
+                  (uint64_t)(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(g2, zero)) << 32 |
+                  (uint64_t)(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(g3, zero)) << 44 |
+                  1ull << SENTENCA_BYTES;  // no NUL: the buffer's length
+  int n = __builtin_ctzll(nuls);
+  dobra_grupo(buffer, g0, 0, n);
+  dobra_grupo(buffer + 16, g1, 16, n);
+  dobra_grupo(buffer + 32, g2, 32, n);
+  dobra_grupo(buffer + 44, g3, 44, n);
+  return n;
+}
+#endif
+
+// dobra_sentenca_simples, sixteen bytes a step where the machine has SSE2.
+inline int dobra_sentenca(char *buffer) {
+#ifdef __SSE2__
+  return dobra_sentenca_sse2(buffer);
+#else
+  return dobra_sentenca_simples(buffer);
+#endif
 }

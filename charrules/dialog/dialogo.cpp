@@ -84,9 +84,10 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     } else {
       int16_t retorno = 1;
       sentencavalida = 1;
-      int16_t tamanho = (int16_t)strlen(tx_expressao);
+      // Up to the sentence's NUL, which the fold of the first call leaves where
+      // it is: the length is not measured apart.
       int16_t i;
-      for (i = 0; i < tamanho; i++) {
+      for (i = 0; tx_expressao[i] != 0; i++) {
         retorno = validaexp(tx_expressao[i], i, tx_expressao);
         if (retorno != 1) {
           sentencavalida = 0;
