@@ -8,6 +8,7 @@
 #include <string>
 
 #include "charrules/estado.h"
+#include "charrules/julga.h"
 #include "comum/maiuscula.h"
 #include "tests/pty/telas.h"
 
@@ -327,6 +328,88 @@ TEST(RegrasDeCaracter, UmaChamadaComoAsRegrasPassoAPasso) {
           ASSERT_EQ(parfechado, fecha);
         }
   });
+}
+
+// The two ways of judging one character (julga.h), each against the plain
+// form on its own, whatever way validaexp would take for the sentence.
+using Julga = int8_t (*)(char, int16_t, const char *);
+const struct {
+  const char *nome;
+  Julga julga;
+} maneiras[] = {
+    {"com saltos", julgamento::julga_com_saltos},
+    {"sem saltos", julgamento::julga_sem_saltos},
+};
+
+TEST(RegrasDeCaracter, CadaManeiraComoAsRegrasPassoAPasso) {
+  // Any character at any index of every short sentence of the rules'
+  // alphabet, the NUL's index included, with factors and parentheses behind
+  // the NUL, folded or not, with the counts equal or not.
+  preenchefatores();
+  cada_sentenca(alfabeto_das_regras, 4, [](const char *sentenca) {
+    int16_t n = (int16_t)strlen(sentenca);
+    for (int dobrada = 0; dobrada < 2; dobrada++)
+      for (int16_t i = 0; i <= n; i++)
+        for (const char *tx = alfabeto_das_regras; *tx; tx++)
+          for (int16_t fechados : {0, 1})
+            for (const auto &maneira : maneiras) {
+              char buf[60], simples[60];
+              copia_com_resto(buf, sentenca);
+              if (dobrada) maiusculas(buf, n);
+              memcpy(simples, buf, sizeof buf);
+              int16_t abre = 0, fecha = fechados;
+              paraberto = 0;
+              parfechado = fechados;
+              int esperado = referencia(*tx, i, simples, &abre, &fecha);
+              ASSERT_EQ(maneira.julga(*tx, i, buf), esperado)
+                  << maneira.nome << ": sentenca \"" << sentenca << "\" indice " << i
+                  << " caracter " << *tx;
+              ASSERT_EQ(paraberto, abre) << maneira.nome;
+              ASSERT_EQ(parfechado, fecha) << maneira.nome;
+            }
+  });
+}
+
+TEST(RegrasDeCaracter, CadaManeiraAoFimDoBuffer) {
+  // Sentences that fill the buffer up to its last byte, the NUL: every
+  // character the rules tell apart in each of the last four places, judged at
+  // each of those places by both ways, which read no further than the NUL.
+  preenchefatores();
+  cada_sentenca(alfabeto_das_regras, 4, [](const char *fim) {
+    int16_t k = (int16_t)strlen(fim);
+    char buf[60];
+    memset(buf, 'A', sizeof buf);
+    for (int j = 0; j < 59; j += 2) buf[j] = '&';
+    memcpy(buf + 59 - k, fim, k);
+    buf[59] = 0;
+    for (int16_t i = (int16_t)(59 - k); i <= 59; i++)
+      for (const auto &maneira : maneiras) {
+        char simples[60];
+        memcpy(simples, buf, sizeof buf);
+        int16_t abre = 0, fecha = 0;
+        paraberto = parfechado = 0;
+        int esperado = referencia(buf[i], i, simples, &abre, &fecha);
+        ASSERT_EQ(maneira.julga(buf[i], i, buf), esperado)
+            << maneira.nome << ": fim \"" << fim << "\" indice " << i;
+      }
+  });
+}
+
+TEST(RegrasDeCaracter, TemAdianteComoByteAByte) {
+  // A "-" or "<" (or neither) at each place of a sentence buffer, before the
+  // sentence's end, at it and after it, among bytes of every other kind.
+  const char outros[] = "A(|&>'\xe9)\x01z";
+  for (int n = 0; n <= 60; n++)
+    for (int lugar = -1; lugar < 60; lugar++)
+      for (char sinal : {'-', '<'}) {
+        char buf[60];
+        for (int k = 0; k < 60; k++) buf[k] = outros[k % (sizeof outros - 1)];
+        if (lugar >= 0) buf[lugar] = sinal;
+        if (n < 60) buf[n] = 0;
+        ASSERT_EQ(julgamento::tem_adiante(buf, n), julgamento::tem_adiante_simples(buf, n))
+            << "n " << n << ", " << sinal << " at " << lugar;
+        ASSERT_EQ(julgamento::tem_adiante_simples(buf, n), lugar >= 0 && lugar < n);
+      }
 }
 
 // The message of a code, with the code printed in place of "%i".

@@ -4,6 +4,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores.h"
+#include "charrules/medida.h"
 #include "charrules/mensagem.h"
 #include "charrules/regras.h"
 #include "charrules/tabela.h"
@@ -84,10 +85,10 @@ int verum_dialogo(int qual_programa, const Opcoes *opcoes) {
     } else {
       int16_t retorno = 1;
       sentencavalida = 1;
-      // Up to the sentence's NUL, which the fold of the first call leaves where
-      // it is: the length is not measured apart.
+      // The length known before the loop, so that its end is no guess.
+      int16_t tamanho = medida(tx_expressao);
       int16_t i;
-      for (i = 0; tx_expressao[i] != 0; i++) {
+      for (i = 0; i < tamanho; i++) {
         retorno = validaexp(tx_expressao[i], i, tx_expressao);
         if (retorno != 1) {
           sentencavalida = 0;
