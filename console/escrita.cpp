@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "console/copia_curta.h"
 #include "console/largura.h"
 #include "console/numero.h"
 #include "console/saida.h"
@@ -58,32 +59,6 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
     for (int k = 0; k < decimais; k += 8) memcpy(ponto + k, &zeros, 8);
   }
   return brancos_antes + tamanho;
-}
-
-// p[0, k) copied to d, `W` <= k <= 2 * `W` bytes, by two moves of `W` bytes
-// that overlap in the middle (both read before either is written).
-template <int W>
-inline void copia_pontas(char *d, const char *p, int k) {
-  char a[W], b[W];
-  memcpy(a, p, W);
-  memcpy(b, p + k - W, W);
-  memcpy(d, a, W);
-  memcpy(d + k - W, b, W);
-}
-
-// p[0, k) copied to d; up to 32 bytes by two moves of a fixed size, with no call.
-inline void copia_curta(char *d, const char *p, int k) {
-  if (k > 32) {
-    memcpy(d, p, k);
-  } else if (k >= 16) {
-    copia_pontas<16>(d, p, k);
-  } else if (k >= 8) {
-    copia_pontas<8>(d, p, k);
-  } else if (k >= 4) {
-    copia_pontas<4>(d, p, k);
-  } else {
-    for (int i = 0; i < k; i++) d[i] = p[i];
-  }
 }
 
 // "%i" of `v` at `d` (room for 11). Returns the length.
