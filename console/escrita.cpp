@@ -124,6 +124,17 @@ struct Junta {
     if (n > 0) entrega(bytes, n);
     n = 0;
   }
+  // poe of a piece while gathering over calls, in the common case: it joins
+  // what is gathered (or starts it). Returns 0, with nothing done, otherwise.
+  int poe_junto(const char *p, int k) {
+    if (!copia || fora || k <= 0 || n + k > (int)sizeof bytes) return 0;
+    if (n > 0 && !(saida_byte_sozinho((unsigned char)bytes[n - 1]) &&
+                   saida_byte_sozinho((unsigned char)p[0])))
+      return 0;
+    copia_curta(bytes + n, p, k);
+    n += k;
+    return 1;
+  }
   void poe(const char *p, int k, int dura) {
     if (k <= 0) return;
     dura &= !copia;
@@ -161,15 +172,18 @@ inline void solta_juntos() {
 
 // A program text: gathered, or at once to the screen.
 inline void poe_texto(const char *texto, int n) {
-  if (juntando)
-    juntos.poe(texto, n, 0);
-  else
+  if (juntando) {
+    if (!juntos.poe_junto(texto, n)) juntos.poe(texto, n, 0);
+  } else {
     saida_texto(texto, n);
+  }
 }
 
 // poe_texto with the gathering out of line, for escreve and the echo: their
 // way without a gathering stays as short as it is without one.
-__attribute__((noinline)) void junta_texto(const char *texto, int n) { juntos.poe(texto, n, 0); }
+__attribute__((noinline)) void junta_texto(const char *texto, int n) {
+  if (!juntos.poe_junto(texto, n)) juntos.poe(texto, n, 0);
+}
 inline void poe_texto_breve(const char *texto, int n) {
   if (juntando)
     junta_texto(texto, n);

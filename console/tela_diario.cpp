@@ -457,7 +457,7 @@ void rola_diario(int altura, long *roladas) {
 
 namespace {
 
-// The last two long texts looked over and what the scan found, each taken
+// The last two long texts remembered with what the scan found, each taken
 // again when the same bytes come at the same place of a row as wide (the
 // legend of every screen, whatever long text follows it): comparing them
 // costs less than looking them over.
@@ -469,6 +469,19 @@ struct Visto {
   char texto[DIARIO_TEXTO_MAXIMO];
 } vistos[2];
 int visto_antes;  // the one of the two taken or made less recently
+
+// The last two long texts looked over and not remembered, by their first and
+// last eight bytes and where they went: a text is remembered when it comes
+// again, so that a text put once (most of them) costs no copy.
+struct Pegada {
+  int n, coluna, largura, branco, letras;
+  uint64_t comeco, fim;
+  bool operator==(const Pegada &o) const {
+    return n == o.n && coluna == o.coluna && largura == o.largura && branco == o.branco &&
+           letras == o.letras && comeco == o.comeco && fim == o.fim;
+  }
+} pegadas[2];
+int pegada_antes;
 
 // diario_varre over the text, or what it found the last time over the same.
 int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letras, int *coluna,
@@ -487,6 +500,15 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letra
       visto_antes = 1 - e;
       return v.tomados;
     }
+  }
+  Pegada esta = {n, *coluna, largura, branco, letras, 0, 0};
+  memcpy(&esta.comeco, texto, 8);
+  memcpy(&esta.fim, texto + n - 8, 8);
+  if (!(esta == pegadas[0]) && !(esta == pegadas[1])) {
+    pegadas[pegada_antes] = esta;
+    pegada_antes = 1 - pegada_antes;
+    return VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, marcas,
+                 cabem, nmarcas);
   }
   Visto &v = vistos[visto_antes];
   v.n = 0;
