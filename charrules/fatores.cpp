@@ -3,45 +3,13 @@
 #include <string.h>
 
 #include "charrules/estado.h"
+#include "charrules/fatores_rapidos.h"
 #include "charrules/medida.h"
 #include "comum/potencia.h"
 #include "console/escrita.h"
 
-namespace {
-
-// Each byte's bit among the factors A to Z (the letters of `fatores`), 0 for
-// every other byte.
-struct BitsDosFatores {
-  uint32_t bit[256];
-};
-constexpr BitsDosFatores faz_bits() {
-  BitsDosFatores b{};
-  for (int c = 'A'; c <= 'Z'; c++) b.bit[c] = 1u << (c - 'A');
-  return b;
-}
-constexpr BitsDosFatores bits_dos_fatores = faz_bits();
-
-}  // namespace
-
 int16_t listafatores(const char *sentenca) {
-  int16_t indicefator = medida(vetfatores);
-  // The letters already in the list, one bit each, so that each character of
-  // the sentence is looked at once.
-  uint32_t listados = 0;
-  for (int16_t k = 0; k < indicefator; k++)
-    listados |= bits_dos_fatores.bit[(unsigned char)vetfatores[k]];
-  // Each character up to the sentence's NUL, in order, without a branch on
-  // what it is: it goes into the place after the list, which the list takes
-  // only when it is a factor not listed yet; that place is NUL again at the end.
-  // A list always keeps room for its NUL.
-  for (const char *p = sentenca; *p != 0 && indicefator < SENTENCA_BYTES - 1; p++) {
-    uint32_t novo = bits_dos_fatores.bit[(unsigned char)*p] & ~listados;
-    vetfatores[indicefator] = *p;
-    indicefator = (int16_t)(indicefator + (novo != 0));
-    listados |= novo;
-  }
-  vetfatores[indicefator] = 0;
-  return indicefator;
+  return lista_fatores(sentenca, vetfatores, medida(vetfatores));
 }
 
 int8_t exibefatores(char *sentenca) {

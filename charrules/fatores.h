@@ -3,10 +3,11 @@
 
 #include <stdint.h>
 
-// Appends to `vetfatores` (all NUL on entry) each letter of `sentenca` (already
-// in upper case) once, in order of first appearance, and prints them under the
-// heading " Fatores "; prints "Sentenca nao possui fatores" when there are none.
-// Returns 1 when a factor was found, 0 otherwise.
+// Appends to `vetfatores` (all NUL on entry) each letter of `sentenca` (a
+// sentence buffer of SENTENCA_BYTES bytes, already in upper case) once, in
+// order of first appearance, and prints them under the heading " Fatores ";
+// prints "Sentenca nao possui fatores" when there are none. Returns 1 when a
+// factor was found, 0 otherwise.
 int8_t exibefatores(char *sentenca);
 
 // The part of exibefatores that prints nothing: appends the factors to
