@@ -21,18 +21,20 @@ const char *const mensagens[12] = {
     "Invalida, erro: %i-caracter depois <-> nao é fator ou (",
 };
 
-// The buffer folded last, as one of two: `com_saltos` when its sentence has
-// no "-" or "<", whose characters are then judged by julga_com_saltos, which
-// then only branches at the sentence's end; `sem_saltos` when it has one,
-// judged by julga_sem_saltos. The other is null. Both ways give the same
-// codes.
+// The buffer folded last, as one of two: `sem_saltos` when its sentence is
+// short (up to sixteen characters, so that for a run of short sentences the
+// way taken is no guess) or has a "-" or "<", whose characters are then judged
+// by julga_sem_saltos; `com_saltos` otherwise, judged by julga_com_saltos,
+// which then only branches at the sentence's end. The other is null. Both ways
+// give the same codes.
 const char *com_saltos, *sem_saltos;
 
 // The whole sentence to upper case in place, then the way for it: once per
 // sentence, out of the way of the path every other character takes, which
 // calls nothing.
 __attribute__((noinline)) int8_t dobra_e_julga(char tx_expressao, int16_t i, char *sentenca) {
-  if (julgamento::tem_adiante(sentenca, dobra_sentenca(sentenca))) {
+  int n = dobra_sentenca(sentenca);
+  if (n <= 16 || julgamento::tem_adiante(sentenca, n)) {
     com_saltos = nullptr;
     sem_saltos = sentenca;
     return julgamento::julga_sem_saltos(tx_expressao, i, sentenca);

@@ -280,6 +280,23 @@ TEST(RegrasDeCaracter, ComoAsRegrasPassoAPasso) {
   cada_sentenca(alfabeto_das_regras, 6, como_a_referencia);
 }
 
+TEST(RegrasDeCaracter, SentencasLongasComoAsRegrasPassoAPasso) {
+  // Short sentences of the rules' alphabet at the start and at the end of
+  // sentences of more than sixteen characters, with and without a "-" or "<"
+  // (validaexp judges the two kinds each its own way), up to the longest.
+  preenchefatores();
+  cada_sentenca(alfabeto_das_regras, 3, [](const char *curta) {
+    for (const char *meio :
+         {"A&B|C&D|E&F|G&H|", "A&B|C&D|E&F|G&H|A&B|C&D|E&F|G&H|A&B|C&D|E&F|G&H|A&B|",
+          "A->B|C<->D&E|F&G|"})
+      for (int no_fim = 0; no_fim < 2; no_fim++) {
+        std::string s = no_fim ? std::string(meio) + curta : curta + std::string(meio) + "A";
+        if (s.size() > 59) s.resize(59);
+        como_a_referencia(s.c_str());
+      }
+  });
+}
+
 TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
   // Every byte value, in every place of every sentence of up to three
   // characters whose other characters come from the rules' alphabet, and in
