@@ -20,8 +20,8 @@ void lista_como_um_a_um(const std::string &sentenca, int nul, const char *inicio
   memset(simples, '.', sizeof simples);
   memset(rapida, '.', sizeof rapida);
   int16_t n = (int16_t)strlen(inicio);
-  memcpy(simples, inicio, n);
-  memcpy(rapida, inicio, n);
+  memcpy(simples, inicio, n + 1);
+  memcpy(rapida, inicio, n + 1);
   int16_t esperado = lista_um_a_um(buffer, simples, n);
   ASSERT_EQ(lista_fatores(buffer, rapida, n), esperado) << sentenca << ", NUL at " << nul;
   ASSERT_EQ(memcmp(rapida, simples, sizeof simples), 0) << sentenca << ", NUL at " << nul;
