@@ -248,7 +248,12 @@ void imprimetabela(const char *sentenca, const Opcoes *opcoes) {
 }  // namespace
 
 int8_t exibetabela() {
-  imprimetabela(nullptr, nullptr);
+  // A short table without the grid the others are made in.
+  int16_t itens = medida(vetfatores);
+  if (itens <= CURTA_FATORES)
+    imprime_tabela_curta(itens);
+  else
+    imprimetabela(nullptr, nullptr);
   return 1;
 }
 
