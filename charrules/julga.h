@@ -103,14 +103,16 @@ constexpr int codigo(bool primeiro, unsigned c, unsigned prox, bool desigual, bo
 }
 
 // The class of each byte value; whether it is a factor or "(" (a letter of
-// either case); the entries of regra for a character that is not the first
-// and for the first; and the codes of those entries, by the same classes, by
+// either case), a "(", a ")"; the entries of regra for a character that is not
+// the first and for the first (the next one's class the last index, its room
+// rounded up to 16); and the codes of those entries, by the same classes, by
 // what stands after the next one (bit 0: dois, bit 1: tres) and by whether the
 // totals differ. One object, so that one base reaches them all.
 struct Tabelas {
   unsigned char classe[256];
   unsigned char fator_ou_abre[256];
-  signed char regra[2][CLASSES][CLASSES];
+  unsigned char abre[256], fecha[256];
+  signed char regra[2][CLASSES][16];
   signed char codigos[2][CLASSES][16][4][2];
 };
 constexpr Tabelas faz_tabelas() {
@@ -118,6 +120,8 @@ constexpr Tabelas faz_tabelas() {
   for (int b = 0; b < 256; b++) {
     t.classe[b] = classe_do_byte(b);
     t.fator_ou_abre[b] = (so(t.classe[b]) & FATOR_OU_ABRE) != 0;
+    t.abre[b] = t.classe[b] == ABRE;
+    t.fecha[b] = t.classe[b] == FECHA;
   }
   for (int primeiro = 0; primeiro < 2; primeiro++)
     for (unsigned c = 0; c < CLASSES; c++)
@@ -136,14 +140,19 @@ inline constexpr Tabelas tabelas = faz_tabelas();
 
 inline unsigned classe(char c) { return tabelas.classe[(unsigned char)c]; }
 
+// A "(" or ")" counted in paraberto or parfechado, without a branch (which
+// character comes next is anyone's guess) and without waiting for its class.
+inline void conta(char tx_expressao) {
+  paraberto = (int16_t)(paraberto + tabelas.abre[(unsigned char)tx_expressao]);
+  parfechado = (int16_t)(parfechado + tabelas.fecha[(unsigned char)tx_expressao]);
+}
+
 // The counts, then the rules, for the character `tx_expressao` at index `i`
 // of `sentenca` (see validaexp): one lookup by the classes of the character
 // and of the next one, and a second look only where the entry asks for it.
 inline int8_t julga_com_saltos(char tx_expressao, int16_t i, const char *sentenca) {
   unsigned c = classe(tx_expressao);
-  // Counted without a branch: which class comes next is anyone's guess.
-  paraberto = (int16_t)(paraberto + (c == ABRE));
-  parfechado = (int16_t)(parfechado + (c == FECHA));
+  conta(tx_expressao);
   // The next character is read only when this place holds one, and the ones
   // after it only while none before them is the NUL.
   unsigned prox = sentenca[i] != 0 ? classe(sentenca[i + 1]) : (unsigned)FORA;
@@ -162,9 +171,7 @@ inline int8_t julga_com_saltos(char tx_expressao, int16_t i, const char *sentenc
 // three places on, and the code for the totals as they are.
 inline int8_t julga_sem_saltos(char tx_expressao, int16_t i, const char *sentenca) {
   unsigned c = classe(tx_expressao);
-  // Counted without a branch: which class comes next is anyone's guess.
-  paraberto = (int16_t)(paraberto + (c == ABRE));
-  parfechado = (int16_t)(parfechado + (c == FECHA));
+  conta(tx_expressao);
   // The next character is read only when this place holds one, and each one
   // after it only when none before it is the NUL: past the NUL the NUL is
   // read again.
