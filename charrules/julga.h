@@ -105,7 +105,8 @@ constexpr int codigo(bool primeiro, unsigned c, unsigned prox, bool desigual, bo
 // The class of each byte value; whether it is a factor or "(" (a letter of
 // either case), a "(", a ")"; the entries of regra for a character that is not
 // the first and for the first (the next one's class the last index, its room
-// rounded up to 16); and the codes of those entries, by the same classes, by
+// rounded up to 16), and the same by the next one's byte; and the codes of
+// those entries, by the same classes, by
 // what stands after the next one (bit 0: dois, bit 1: tres) and by whether the
 // totals differ. One object, so that one base reaches them all.
 struct Tabelas {
@@ -113,6 +114,7 @@ struct Tabelas {
   unsigned char fator_ou_abre[256];
   unsigned char abre[256], fecha[256];
   signed char regra[2][CLASSES][16];
+  signed char regra_do_byte[2][CLASSES][256];
   signed char codigos[2][CLASSES][16][4][2];
 };
 constexpr Tabelas faz_tabelas() {
@@ -127,6 +129,8 @@ constexpr Tabelas faz_tabelas() {
     for (unsigned c = 0; c < CLASSES; c++)
       for (unsigned p = 0; p < CLASSES; p++) {
         t.regra[primeiro][c][p] = regra(primeiro, c, p);
+        for (int b = 0; b < 256; b++)
+          if (t.classe[b] == p) t.regra_do_byte[primeiro][c][b] = regra(primeiro, c, p);
         for (int adiante = 0; adiante < 4; adiante++) {
           bool dois = adiante & 1, tres = adiante & 2;
           for (int desigual = 0; desigual < 2; desigual++)
@@ -148,15 +152,15 @@ inline void conta(char tx_expressao) {
 }
 
 // The counts, then the rules, for the character `tx_expressao` at index `i`
-// of `sentenca` (see validaexp): one lookup by the classes of the character
-// and of the next one, and a second look only where the entry asks for it.
+// of `sentenca` (see validaexp): one lookup by the class of the character and
+// the next one's byte, and a second look only where the entry asks for it.
 inline int8_t julga_com_saltos(char tx_expressao, int16_t i, const char *sentenca) {
   unsigned c = classe(tx_expressao);
   conta(tx_expressao);
   // The next character is read only when this place holds one, and the ones
   // after it only while none before them is the NUL.
-  unsigned prox = sentenca[i] != 0 ? classe(sentenca[i + 1]) : (unsigned)FORA;
-  int8_t r = tabelas.regra[i == 0][c][prox];
+  int8_t r = sentenca[i] != 0 ? tabelas.regra_do_byte[i == 0][c][(unsigned char)sentenca[i + 1]]
+                              : tabelas.regra[i == 0][c][FORA];
   if (r < TOTAIS) return r;
   // The totals first: the last character of every sentence comes here.
   if (r == TOTAIS) return paraberto != parfechado ? 3 : 1;
