@@ -297,6 +297,40 @@ TEST(RegrasDeCaracter, SentencasLongasComoAsRegrasPassoAPasso) {
   });
 }
 
+// The two ways of judging one character (julga.h), each against the plain
+// form on its own, whatever way validaexp would take for the sentence.
+using Julga = int8_t (*)(char, int16_t, const char *);
+const struct {
+  const char *nome;
+  Julga julga;
+} maneiras[] = {
+    {"com saltos", julgamento::julga_com_saltos},
+    {"sem saltos", julgamento::julga_sem_saltos},
+};
+
+// Each character of `sentenca`, in index order as the dialog judges them,
+// by each way on its own with the buffer folded as the first call leaves it:
+// the same codes and counts as the plain form, up to the first failing one.
+void cada_maneira_como_a_referencia(const char *sentenca) {
+  for (const auto &maneira : maneiras) {
+    char buf[60], simples[60];
+    copia_com_resto(buf, sentenca);
+    int16_t n = (int16_t)strlen(buf);
+    maiusculas(buf, n);
+    memcpy(simples, buf, sizeof buf);
+    int16_t abre = 0, fecha = 0;
+    paraberto = parfechado = 0;
+    for (int16_t i = 0; i < n; i++) {
+      int esperado = referencia(simples[i], i, simples, &abre, &fecha);
+      ASSERT_EQ(maneira.julga(buf[i], i, buf), esperado)
+          << maneira.nome << ": sentenca \"" << sentenca << "\" indice " << i;
+      ASSERT_EQ(paraberto, abre) << maneira.nome;
+      ASSERT_EQ(parfechado, fecha) << maneira.nome;
+      if (esperado != 1) break;
+    }
+  }
+}
+
 TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
   // Every byte value, in every place of every sentence of up to three
   // characters whose other characters come from the rules' alphabet, and in
@@ -311,6 +345,7 @@ TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
         s[lugar] = (char)b;
         memcpy(s + lugar + 1, resto + lugar, n - lugar);
         como_a_referencia(s);
+        cada_maneira_como_a_referencia(s);
       }
     });
     for (const char *inicio : {"A<-", "(<-", "a<<", "A<)"}) {
@@ -318,6 +353,7 @@ TEST(RegrasDeCaracter, CadaByteEmCadaLugar) {
       strcpy(s, inicio);
       s[3] = (char)b;
       como_a_referencia(s);
+      cada_maneira_como_a_referencia(s);
     }
   }
 }
@@ -346,17 +382,6 @@ TEST(RegrasDeCaracter, UmaChamadaComoAsRegrasPassoAPasso) {
         }
   });
 }
-
-// The two ways of judging one character (julga.h), each against the plain
-// form on its own, whatever way validaexp would take for the sentence.
-using Julga = int8_t (*)(char, int16_t, const char *);
-const struct {
-  const char *nome;
-  Julga julga;
-} maneiras[] = {
-    {"com saltos", julgamento::julga_com_saltos},
-    {"sem saltos", julgamento::julga_sem_saltos},
-};
 
 TEST(RegrasDeCaracter, CadaManeiraComoAsRegrasPassoAPasso) {
   // Any character at any index of every short sentence of the rules'
