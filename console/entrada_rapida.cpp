@@ -4,7 +4,40 @@
 #include <emmintrin.h>
 #endif
 
-void copia_longa_como_lida(char *d, const unsigned char *p, int k) {
+namespace {
+
+// Nonzero when one of the bytes of x is 0.
+template <typename T>
+inline T tem_nul(T x) {
+  const T uns = (T)0x0101010101010101u, altos = (T)0x8080808080808080u;
+  return (T)((x - uns) & ~x & altos);
+}
+
+// Copies p[0, k) to d[0, k), W <= k <= 2 * W for W the size of T, by the two
+// moves of W bytes at either end (they overlap in the middle), when no byte is
+// NUL; returns 0, having copied nothing, when one is.
+template <typename T>
+inline int copia_pontas_sem_nul(char *d, const unsigned char *p, int k) {
+  T a, b;
+  memcpy(&a, p, sizeof a);
+  memcpy(&b, p + k - sizeof b, sizeof b);
+  if (tem_nul(a) | tem_nul(b)) return 0;
+  memcpy(d, &a, sizeof a);
+  memcpy(d + k - sizeof b, &b, sizeof b);
+  return 1;
+}
+
+}  // namespace
+
+void copia_como_lida(char *d, const unsigned char *p, int k) {
+  // A few bytes one by one; from 4 to 16 with no NUL (a word as most are) by
+  // two moves; more, or with a NUL, in one copy and one search for the NULs.
+  if (k < 8) {
+    if (k >= 4 && copia_pontas_sem_nul<uint32_t>(d, p, k)) return;
+    for (int i = 0; i < k; i++) d[i] = p[i] == 0 ? '\x7f' : (char)p[i];
+    return;
+  }
+  if (k <= 16 && copia_pontas_sem_nul<uint64_t>(d, p, k)) return;
   memcpy(d, p, k);
   for (char *z = d, *ate = d + k; (z = (char *)memchr(z, 0, ate - z)) != nullptr; z++) *z = '\x7f';
 }
@@ -24,40 +57,42 @@ inline unsigned espacos_em(const unsigned char *p, unsigned *linhas) {
   return (unsigned)_mm_movemask_epi8(_mm_or_si128(controle, branco));
 }
 
-// The bits of the 16 bytes at i that stand for bytes before `ate`.
-inline unsigned antes_de(int i, int ate) { return ate - i < 16 ? (1u << (ate - i)) - 1 : 0xffffu; }
-
 }  // namespace
 
 CortePalavra corta_palavra(const unsigned char *base, int tamanho, int de, int ate) {
+  // 16 bytes are read at every i below `limite`; the bits of the bytes from
+  // `ate` on are looked at, and a place found there counts as `ate`.
+  const int limite = ate < tamanho - 15 ? ate : tamanho - 15;
   // The first byte that is not `espaco`: a '\n' before it ends a line of blanks.
   int i = de;
   unsigned espacos, linhas, nao;
   for (;; i += 16) {
-    if (i >= ate) return CortePalavra{ate, ate, ate};
-    // Blanks up to here, none of them a '\n': the plain way goes on from here.
-    if (i + 16 > tamanho) return corta_palavra_simples(base, i, ate);
-    unsigned m = antes_de(i, ate);
-    espacos = espacos_em(base + i, &linhas) & m;
-    linhas &= m;
-    nao = ~espacos & m;
+    if (i >= limite) {
+      if (i >= ate) return CortePalavra{ate, ate, ate};
+      // Blanks up to here, none of them a '\n': the plain way goes on from here.
+      return corta_palavra_simples(base, i, ate);
+    }
+    espacos = espacos_em(base + i, &linhas);
+    nao = ~espacos & 0xffffu;
     if (linhas & ((nao & -nao) - 1)) {  // a '\n' before the first such byte, or with none
       int q = i + __builtin_ctz(linhas);
+      if (q >= ate) return CortePalavra{ate, ate, ate};
       return CortePalavra{q, q, q};
     }
     if (nao) break;
   }
   int p = i + __builtin_ctz(nao);
+  if (p >= ate) return CortePalavra{ate, ate, ate};
   // The first `espaco` byte after it (a '\n' is one), in these 16 bytes or further on.
   unsigned depois = espacos & (0xfffeu << (p - i));
   while (depois == 0) {
     i += 16;
-    if (i >= ate) return CortePalavra{p, ate, ate};
-    if (i + 16 > tamanho) {
+    if (i >= limite) {
+      if (i >= ate) return CortePalavra{p, ate, ate};
       depois = 1u << fim_da_palavra(base + i, ate - i);
       break;
     }
-    depois = espacos_em(base + i, &linhas) & antes_de(i, ate);
+    depois = espacos_em(base + i, &linhas);
   }
   int e = i + __builtin_ctz(depois);
   if (e >= ate) return CortePalavra{p, ate, ate};

@@ -20,41 +20,8 @@ inline void guarda_byte(char *destino, int tamanho, int *n, int *longa, unsigned
     *longa = 1;
 }
 
-// Nonzero when one of the bytes of x is 0.
-template <typename T>
-inline T tem_nul(T x) {
-  const T uns = (T)0x0101010101010101u, altos = (T)0x8080808080808080u;
-  return (T)((x - uns) & ~x & altos);
-}
-
-// Copies p[0, k) to d[0, k), W <= k <= 2 * W for W the size of T, by the two
-// moves of W bytes at either end (they overlap in the middle), when no byte is
-// NUL; returns 0, having copied nothing, when one is.
-template <typename T>
-inline int copia_pontas_sem_nul(char *d, const unsigned char *p, int k) {
-  T a, b;
-  memcpy(&a, p, sizeof a);
-  memcpy(&b, p + k - sizeof b, sizeof b);
-  if (tem_nul(a) | tem_nul(b)) return 0;
-  memcpy(d, &a, sizeof a);
-  memcpy(d + k - sizeof b, &b, sizeof b);
-  return 1;
-}
-
-// Copies p[0, k) to d[0, k), a NUL as DEL: by one copy and one search for the NULs.
-void copia_longa_como_lida(char *d, const unsigned char *p, int k);
-
-// The same: from 4 to 16 bytes with no NUL (a word as most are) by two moves, a
-// few other bytes one by one, more by copia_longa_como_lida.
-inline void copia_como_lida(char *d, const unsigned char *p, int k) {
-  if (k >= 8 && k <= 16 && copia_pontas_sem_nul<uint64_t>(d, p, k)) return;
-  if (k >= 4 && k < 8 && copia_pontas_sem_nul<uint32_t>(d, p, k)) return;
-  if (k < 8) {
-    for (int i = 0; i < k; i++) d[i] = p[i] == 0 ? '\x7f' : (char)p[i];
-    return;
-  }
-  copia_longa_como_lida(d, p, k);
-}
+// Copies p[0, k) to d[0, k), a NUL as DEL.
+void copia_como_lida(char *d, const unsigned char *p, int k);
 
 // Keeps p[0, k) as guarda_byte keeps each of its bytes in turn.
 inline void guarda_corrida(char *destino, int tamanho, int *n, int *longa, const unsigned char *p,
