@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "console/copia_curta.h"
 #include "console/largura.h"
 #include "console/numero.h"
 #include "console/saida.h"
@@ -58,32 +59,6 @@ int escreve_inteiro(char *destino, unsigned long long v, int decimais, int largu
     for (int k = 0; k < decimais; k += 8) memcpy(ponto + k, &zeros, 8);
   }
   return brancos_antes + tamanho;
-}
-
-// p[0, k) copied to d, `W` <= k <= 2 * `W` bytes, by two moves of `W` bytes
-// that overlap in the middle (both read before either is written).
-template <int W>
-inline void copia_pontas(char *d, const char *p, int k) {
-  char a[W], b[W];
-  memcpy(a, p, W);
-  memcpy(b, p + k - W, W);
-  memcpy(d, a, W);
-  memcpy(d + k - W, b, W);
-}
-
-// p[0, k) copied to d; up to 32 bytes by two moves of a fixed size, with no call.
-inline void copia_curta(char *d, const char *p, int k) {
-  if (k > 32) {
-    memcpy(d, p, k);
-  } else if (k >= 16) {
-    copia_pontas<16>(d, p, k);
-  } else if (k >= 8) {
-    copia_pontas<8>(d, p, k);
-  } else if (k >= 4) {
-    copia_pontas<4>(d, p, k);
-  } else {
-    for (int i = 0; i < k; i++) d[i] = p[i];
-  }
 }
 
 // "%i" of `v` at `d` (room for 11). Returns the length.
@@ -149,6 +124,17 @@ struct Junta {
     if (n > 0) entrega(bytes, n);
     n = 0;
   }
+  // poe of a piece while gathering over calls, in the common case: it joins
+  // what is gathered (or starts it). Returns 0, with nothing done, otherwise.
+  int poe_junto(const char *p, int k) {
+    if (!copia || fora || k <= 0 || n + k > (int)sizeof bytes) return 0;
+    if (n > 0 && !(saida_byte_sozinho((unsigned char)bytes[n - 1]) &&
+                   saida_byte_sozinho((unsigned char)p[0])))
+      return 0;
+    copia_curta(bytes + n, p, k);
+    n += k;
+    return 1;
+  }
   void poe(const char *p, int k, int dura) {
     if (k <= 0) return;
     dura &= !copia;
@@ -186,15 +172,18 @@ inline void solta_juntos() {
 
 // A program text: gathered, or at once to the screen.
 inline void poe_texto(const char *texto, int n) {
-  if (juntando)
-    juntos.poe(texto, n, 0);
-  else
+  if (juntando) {
+    if (!juntos.poe_junto(texto, n)) juntos.poe(texto, n, 0);
+  } else {
     saida_texto(texto, n);
+  }
 }
 
 // poe_texto with the gathering out of line, for escreve and the echo: their
 // way without a gathering stays as short as it is without one.
-__attribute__((noinline)) void junta_texto(const char *texto, int n) { juntos.poe(texto, n, 0); }
+__attribute__((noinline)) void junta_texto(const char *texto, int n) {
+  if (!juntos.poe_junto(texto, n)) juntos.poe(texto, n, 0);
+}
 inline void poe_texto_breve(const char *texto, int n) {
   if (juntando)
     junta_texto(texto, n);

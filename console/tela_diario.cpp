@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/copia_curta.h"
 #include "console/largura.h"
 #include "console/transcricao.h"
 
@@ -104,10 +105,11 @@ struct Classes {
 };
 
 inline Classes classes_de(__m128i v) {
-  const __m128i antes_do_branco = _mm_set1_epi8(0x1F), apaga = _mm_set1_epi8(0x7F);
-  // Signed bytes above 0x1F are 0x20 to 0x7F; 0x80 and above are negative.
-  return {(unsigned)_mm_movemask_epi8(_mm_cmpgt_epi8(v, antes_do_branco)) &
-              ~(unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, apaga)),
+  // Printable ASCII is 0x20 to 0x7E: one more, 0x21 to 0x7F, the signed bytes
+  // above 0x20 (0x7F goes to -128, 0x80 and above stay negative or wrap to 0).
+  const __m128i imprimiveis =
+      _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8(0x20));
+  return {(unsigned)_mm_movemask_epi8(imprimiveis),
           (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
           (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))};
 }
@@ -211,13 +213,109 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
   }
 }
 
+// The classes of p[0..m) (0 < m <= 64), bit k for byte k; the bits from m on
+// are 0. Reads only p[0..m).
+struct Mapas {
+  uint64_t imprimiveis, fins, brancos;
+};
+inline Mapas mapas_de(const unsigned char *p, int m) {
+  Mapas r = {0, 0, 0};
+  int k = 0;
+  if (m == 64) {
+    // A whole run, its four steps laid out.
+    Classes c[4];
+    for (int j = 0; j < 4; j++) c[j] = classes_de(_mm_loadu_si128((const __m128i *)(p + 16 * j)));
+    for (int j = 0; j < 4; j++) {
+      r.imprimiveis |= (uint64_t)c[j].imprimiveis << (16 * j);
+      r.fins |= (uint64_t)c[j].fins << (16 * j);
+      r.brancos |= (uint64_t)c[j].brancos << (16 * j);
+    }
+    return r;
+  }
+  for (; k + 16 <= m; k += 16) {
+    Classes c = classes_de(_mm_loadu_si128((const __m128i *)(p + k)));
+    r.imprimiveis |= (uint64_t)c.imprimiveis << k;
+    r.fins |= (uint64_t)c.fins << k;
+    r.brancos |= (uint64_t)c.brancos << k;
+  }
+  if (k < m) {
+    Classes c = classes_curtas(p + k, m - k);
+    const unsigned baixos = (1u << (m - k)) - 1;
+    r.imprimiveis |= (uint64_t)(c.imprimiveis & baixos) << k;
+    r.fins |= (uint64_t)(c.fins & baixos) << k;
+    r.brancos |= (uint64_t)(c.brancos & baixos) << k;
+  }
+  return r;
+}
+
+// The bits set in a 64-bit mask.
+inline int bits_64(uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555u);
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return (int)((v * 0x0101010101010101u) >> 56);
+}
+
+// diario_varre sixteen bytes a step and the work of a line sixty-four bytes
+// at a time, on a row at least 64 wide: then, in a run of 64 bytes, only the
+// part before the first line end can fill the row, and only once; the parts
+// after line ends are shorter than a row. Narrower rows go by varre_sse2.
+inline int varre_mapas(const unsigned char *p, int n, int largura, int branco, int letras,
+                       int *coluna, int *linhas, int *marcas, int cabem, int *nmarcas) {
+  if (largura < 64)
+    return varre_sse2(p, n, largura, branco, letras, coluna, linhas, marcas, cabem, nmarcas);
+  int x = *coluna, fins = 0, q = 0;
+  uint64_t antes = branco != 0;  // the byte before the run is a blank
+  *nmarcas = 0;
+  while (q < n) {
+    int m = n - q < 64 ? n - q : 64;
+    Mapas c = mapas_de(p + q, m);
+    // The bytes of this run taken: up to the first of another kind or the end.
+    uint64_t fora = ~(c.imprimiveis | c.fins);
+    int ate = fora != 0 ? __builtin_ctzll(fora) : 64;
+    uint64_t nl = ate == 64 ? c.fins : c.fins & ((1ull << ate) - 1);
+    int primeiro = nl != 0 ? __builtin_ctzll(nl) : ate;
+    if (x + primeiro > largura) {
+      // The row fills up before the first line end: it wraps before the byte
+      // that finds it full.
+      marca(marcas, cabem, nmarcas, 2 * (q + largura - x) + MARCA_QUEBRA);
+      fins++;
+      x -= largura;
+    }
+    if (nl != 0) {
+      // Its line ends, and a blank just before one.
+      for (uint64_t r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
+        marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctzll(r)) + MARCA_BRANCO);
+      fins += bits_64(nl);
+      x = ate - (63 - __builtin_clzll(nl)) - 1;
+    } else {
+      x += ate;
+    }
+    if (ate < m) {
+      if (letras && letra_latina(p + q + ate, n - q - ate)) {
+        passo_letra(q + ate, largura, &x, &fins, marcas, cabem, nmarcas);
+        q += ate + 2;
+        antes = 0;
+        continue;
+      }
+      q += ate;
+      break;
+    }
+    antes = c.brancos >> 63;
+    q += m;
+  }
+  *coluna = x;
+  *linhas = fins;
+  return q;
+}
+
 }  // namespace
 
 int diario_varre(const unsigned char *p, int n, int largura, int branco, int letras, int *coluna,
                  int *linhas, int *marcas, int cabem, int *nmarcas) {
-  return varre_sse2(p, n, largura, branco, letras, coluna, linhas, marcas, cabem, nmarcas);
+  return varre_mapas(p, n, largura, branco, letras, coluna, linhas, marcas, cabem, nmarcas);
 }
-#define VARRE varre_sse2
+#define VARRE varre_mapas
 #else
 int diario_varre(const unsigned char *p, int n, int largura, int branco, int letras, int *coluna,
                  int *linhas, int *marcas, int cabem, int *nmarcas) {
@@ -282,7 +380,7 @@ int poe_linhas(char *d, int livre, int corte) {
       ate = de + k;
       marcada = 0;
     }
-    memcpy(d, t + de, k);
+    copia_curta(d, t + de, k);
     char *fim = d + k;
     if (marcada) {
       // The row without its trailing blanks (they never come before the
@@ -359,7 +457,7 @@ void rola_diario(int altura, long *roladas) {
 
 namespace {
 
-// The last two long texts looked over and what the scan found, each taken
+// The last two long texts remembered with what the scan found, each taken
 // again when the same bytes come at the same place of a row as wide (the
 // legend of every screen, whatever long text follows it): comparing them
 // costs less than looking them over.
@@ -371,6 +469,19 @@ struct Visto {
   char texto[DIARIO_TEXTO_MAXIMO];
 } vistos[2];
 int visto_antes;  // the one of the two taken or made less recently
+
+// The last two long texts looked over and not remembered, by their first and
+// last eight bytes and where they went: a text is remembered when it comes
+// again, so that a text put once (most of them) costs no copy.
+struct Pegada {
+  int n, coluna, largura, branco, letras;
+  uint64_t comeco, fim;
+  bool operator==(const Pegada &o) const {
+    return n == o.n && coluna == o.coluna && largura == o.largura && branco == o.branco &&
+           letras == o.letras && comeco == o.comeco && fim == o.fim;
+  }
+} pegadas[2];
+int pegada_antes;
 
 // diario_varre over the text, or what it found the last time over the same.
 int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letras, int *coluna,
@@ -389,6 +500,15 @@ int varre_ou_lembra(const char *texto, int n, int largura, int branco, int letra
       visto_antes = 1 - e;
       return v.tomados;
     }
+  }
+  Pegada esta = {n, *coluna, largura, branco, letras, 0, 0};
+  memcpy(&esta.comeco, texto, 8);
+  memcpy(&esta.fim, texto + n - 8, 8);
+  if (!(esta == pegadas[0]) && !(esta == pegadas[1])) {
+    pegadas[pegada_antes] = esta;
+    pegada_antes = 1 - pegada_antes;
+    return VARRE((const unsigned char *)texto, n, largura, branco, letras, coluna, linhas, marcas,
+                 cabem, nmarcas);
   }
   Visto &v = vistos[visto_antes];
   v.n = 0;
@@ -428,7 +548,7 @@ int diario_texto(const char *texto, int n, int largura, int altura, long *rolada
   int k =
       varre_ou_lembra(texto, n, largura, branco, letras, &coluna, &linhas, novas, cabem, &marcas);
   if (marcas > cabem) return -1;
-  memcpy(diario.texto + diario.fim, texto, k);
+  copia_curta(diario.texto + diario.fim, texto, k);
   for (int j = 0; j < marcas; j++) novas[j] += 2 * diario.fim;
   diario.marcas_ate += marcas;
   diario.fim += k;

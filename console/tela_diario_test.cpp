@@ -65,7 +65,7 @@ Varrido varre(int rapido, const std::string &t, int largura, int coluna, int bra
 
 TEST(TelaDiario, VarreComoByteAByte) {
   for (const std::string &t : textos())
-    for (int largura : {1, 2, 7, 15, 16, 17, 31, 80})
+    for (int largura : {1, 2, 7, 15, 16, 17, 31, 63, 64, 65, 80})
       for (int coluna : {0, 1, largura - 1, largura})
         for (int branco : {0, 1})
           for (int letras : {0, 1})
@@ -80,6 +80,42 @@ TEST(TelaDiario, VarreComoByteAByte) {
                   << " rows " << rapido.linhas << "/" << bytes.linhas << " marks " << rapido.nmarcas
                   << "/" << bytes.nmarcas;
             }
+}
+
+// Texts longer than a row, for the scan of rows at least 64 wide that takes
+// 64 bytes at a time: lines around 64 and 80 bytes, a blank at the end of a
+// run of 64 just before a line end, lines longer than two rows, accented
+// letters moving where the runs start.
+std::vector<std::string> textos_longos() {
+  const std::vector<std::string> bases = {
+      std::string(63, 'a') + " \n" + std::string(80, 'b') + "\n" + std::string(81, 'c') + " \n" +
+          std::string(64, ' ') + "\n\n" + std::string(130, 'd') + "\n",
+      "Informe a expressao ou FIM para encerrar: B&B&A&A&B|A&A&B&B|B&B|A&B|B|B|A|A&B&A&A|A|A&B|B|B|"
+      "B&A&B|A|B\n\n Sentenca valida\n\n Fatores \n------- \n\nBA\n \n Numero de "
+      "possibilidades sao  4\n\nTabela da Verdade\nBA\nVV\nVF\nFV\nFF",
+      std::string(70, 'x') + "\xc3\xa9" + std::string(20, 'y') + " \xc3\xa9\n" + e_agudos(90) +
+          " \n" + std::string(66, 'z') + "\xc3\xa9 \n",
+  };
+  std::vector<std::string> todos;
+  for (const std::string &base : bases) com_bytes_trocados(&todos, base, {0x01, 0xC3}, true);
+  return todos;
+}
+
+TEST(TelaDiario, VarreTextosLongosComoByteAByte) {
+  for (const std::string &t : textos_longos())
+    for (int largura : {16, 63, 64, 65, 80, 100, 200})
+      for (int coluna : {0, 1, 40, largura - 1, largura})
+        for (int branco : {0, 1})
+          for (int cabem : {3, (int)DIARIO_MARCAS}) {
+            if (coluna > largura || (branco && coluna == 0)) continue;
+            Varrido rapido = varre(1, t, largura, coluna, branco, 1, cabem),
+                    bytes = varre(0, t, largura, coluna, branco, 1, cabem);
+            ASSERT_TRUE(rapido == bytes)
+                << "[" << t << "] width " << largura << " from " << coluna << " blank " << branco
+                << " room " << cabem << ": taken " << rapido.tomados << "/" << bytes.tomados
+                << " column " << rapido.coluna << "/" << bytes.coluna << " rows " << rapido.linhas
+                << "/" << bytes.linhas << " marks " << rapido.nmarcas << "/" << bytes.nmarcas;
+          }
 }
 
 // The byte-by-byte loop itself on a few texts: the rows it adds (line ends
