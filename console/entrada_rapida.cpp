@@ -27,17 +27,39 @@ inline int copia_pontas_sem_nul(char *d, const unsigned char *p, int k) {
   return 1;
 }
 
+#ifdef __SSE2__
+// Copies p[0, k) to d[0, k), k >= 16, a NUL as DEL: 16 bytes a step, the last
+// step ending at k (over bytes the one before may have put already).
+void copia_blocos_como_lida(char *d, const unsigned char *p, int k) {
+  const __m128i zero = _mm_setzero_si128(), del = _mm_set1_epi8(0x7f);
+  for (int i = 0;; i += 16) {
+    if (i > k - 16) i = k - 16;
+    __m128i v = _mm_loadu_si128((const __m128i *)(p + i));
+    v = _mm_or_si128(v, _mm_and_si128(_mm_cmpeq_epi8(v, zero), del));
+    _mm_storeu_si128((__m128i *)(d + i), v);
+    if (i == k - 16) return;
+  }
+}
+#endif
+
 }  // namespace
 
 void copia_como_lida(char *d, const unsigned char *p, int k) {
   // A few bytes one by one; from 4 to 16 with no NUL (a word as most are) by
-  // two moves; more, or with a NUL, in one copy and one search for the NULs.
+  // two moves; more, or with a NUL, 16 bytes a step where the machine has
+  // SSE2, or else in one copy and one search for the NULs.
   if (k < 8) {
     if (k >= 4 && copia_pontas_sem_nul<uint32_t>(d, p, k)) return;
     for (int i = 0; i < k; i++) d[i] = p[i] == 0 ? '\x7f' : (char)p[i];
     return;
   }
   if (k <= 16 && copia_pontas_sem_nul<uint64_t>(d, p, k)) return;
+#ifdef __SSE2__
+  if (k >= 16) {
+    copia_blocos_como_lida(d, p, k);
+    return;
+  }
+#endif
   memcpy(d, p, k);
   for (char *z = d, *ate = d + k; (z = (char *)memchr(z, 0, ate - z)) != nullptr; z++) *z = '\x7f';
 }

@@ -38,11 +38,14 @@ TEST(EntradaRapida, FimDaPalavraEPulaEspacosComoByteAByte) {
 }
 
 TEST(EntradaRapida, GuardaCorridaComoGuardaByteAByte) {
-  for (const std::string &t : textos())
-    for (int tamanho : {1, 2, 8, 16, 17, 30, 64})
+  // Runs as long as a sentence and longer too, a NUL at each place.
+  std::vector<std::string> corridas = textos();
+  com_bytes_trocados(&corridas, std::string(70, 'a') + "\xc3\xa9", {0x00}, false, true);
+  for (const std::string &t : corridas)
+    for (int tamanho : {1, 2, 8, 16, 17, 30, 60, 64, 100})
       for (int antes : {0, 1, 7, 40}) {
         // `antes` bytes kept already (as many as fit), then the run.
-        char rapido[80], lento[80];
+        char rapido[120], lento[120];
         memset(rapido, '#', sizeof rapido);
         memset(lento, '#', sizeof lento);
         int n_rapido = 0, n_lento = 0, longa_rapido = 0, longa_lento = 0;
