@@ -274,9 +274,10 @@ inline void comeca_linha_inteira(int q) {
   }
 }
 
-// Whether the head of the queue can go whole (see linha_pronta): the bytes
-// where its line end is looked for are fila[inicio, *ate); with *aberta, the
-// line is open, shown up to its line end at *ate - 1.
+// For the word reader, whether the head of the queue can go whole, as
+// linha_pronta tells for a line: the bytes where its line end is looked for
+// are fila[inicio, *ate); with *aberta, the line is open, shown up to its line
+// end at *ate - 1.
 int pode_inteira(int *ate, int *aberta) {
   if (!inteiras || (inicio == fim && !enche_para_tomar())) return 0;
   *aberta = linha_aberta;
@@ -294,10 +295,10 @@ int pode_inteira(int *ate, int *aberta) {
 // Returns -1, having taken and shown nothing, when the bytes must go the plain
 // way (the line end still to come, or the line shown only in part).
 int linha_pronta() {
-  int ate, aberta;
-  if (!pode_inteira(&ate, &aberta)) return -1;
+  if (!inteiras || (inicio == fim && !enche_para_tomar())) return -1;
   // An open line is shown up to its line end as soon as that is read.
-  if (aberta) return ate - 1;
+  if (linha_aberta) return ecoado > inicio && fila[ecoado - 1] == '\n' ? ecoado - 1 : -1;
+  if (eco_retidos > 0) return -1;
   const unsigned char *f = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
   if (f == nullptr) return -1;
   int q = (int)(f - fila);
