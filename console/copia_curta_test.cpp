@@ -13,7 +13,7 @@ TEST(CopiaCurta, ComoMemcpy) {
       for (int para = 0; para < 16; para += 5) {
         std::vector<char> origem(de + k), destino(para + k + 16, '#'), esperado(destino);
         for (int i = 0; i < de + k; i++) origem[i] = (char)(i * 7 + 1);
-        memcpy(esperado.data() + para, origem.data() + de, k);
+        for (int i = 0; i < k; i++) esperado[para + i] = origem[de + i];
         // The source alone on the heap: a read past it is caught by the sanitizer.
         copia_curta(destino.data() + para, origem.data() + de, k);
         ASSERT_EQ(destino, esperado) << "length " << k << " from " << de << " to " << para;

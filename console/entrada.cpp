@@ -261,6 +261,34 @@ void tira_fim_de_linha(int q) {
   if (inicio == fim) inicio = fim = ecoado = 0;
 }
 
+// Starts the line at the head of the queue, whose '\n' is at `q`, and shows it
+// in one piece, as entrada_byte shows it when it takes its first byte.
+inline void comeca_linha_inteira(int q) {
+  linha_aberta = 1;
+  ecoado = q + 1;
+  if (q > inicio && fila[q - 1] == '\r') {
+    escreve_eco((const char *)fila + inicio, q - 1 - inicio);
+    escreve_eco("\n", 1);
+  } else {
+    escreve_eco((const char *)fila + inicio, q + 1 - inicio);
+  }
+}
+
+// For the word reader, whether the head of the queue can go whole, as
+// linha_pronta tells for a line: the bytes where its line end is looked for
+// are fila[inicio, *ate); with *aberta, the line is open, shown up to its line
+// end at *ate - 1.
+int pode_inteira(int *ate, int *aberta) {
+  if (!inteiras || (inicio == fim && !enche_para_tomar())) return 0;
+  *aberta = linha_aberta;
+  if (linha_aberta) {
+    *ate = ecoado;
+    return ecoado > inicio && fila[ecoado - 1] == '\n';
+  }
+  *ate = fim;
+  return eco_retidos == 0;
+}
+
 // Where the '\n' of the current line stands, when its line end is in the queue
 // and the whole line has been shown; a line not started yet is started here and
 // shown in one piece, as entrada_byte shows it when it takes its first byte.
@@ -274,14 +302,7 @@ int linha_pronta() {
   const unsigned char *f = (const unsigned char *)memchr(fila + inicio, '\n', fim - inicio);
   if (f == nullptr) return -1;
   int q = (int)(f - fila);
-  linha_aberta = 1;
-  ecoado = q + 1;
-  if (q > inicio && fila[q - 1] == '\r') {
-    escreve_eco((const char *)fila + inicio, q - 1 - inicio);
-    escreve_eco("\n", 1);
-  } else {
-    escreve_eco((const char *)fila + inicio, q + 1 - inicio);
-  }
+  comeca_linha_inteira(q);
   return q;
 }
 
@@ -340,15 +361,17 @@ int copia(const char *de, int n, char *destino, int tamanho, int transbordou) {
 // skip, whole lines of blanks at most).
 int palavra_inteira(char *destino, int tamanho) {
   for (;;) {
-    int q = linha_pronta();
-    if (q < 0) return -1;
-    int p = inicio + pula_espacos(fila + inicio, q - inicio);
+    int ate, aberta;
+    if (!pode_inteira(&ate, &aberta)) return -1;
+    // The line's '\n' ends the word at the latest; it is found with the word.
+    CortePalavra c = corta_palavra(fila, (int)sizeof fila, inicio, ate);
+    int p = c.p, e = c.e, q = c.q;
+    if (q == ate && !aberta) return -1;  // the line end is still to come
+    if (!aberta) comeca_linha_inteira(q);
     if (p == q) {
       tira_fim_de_linha(q);
       continue;
     }
-    // The '\n' at q ends the word at the latest.
-    int e = p + fim_da_palavra(fila + p, q - p);
     int r = copia((const char *)fila + p, e - p, destino, tamanho, 0);
     // The byte that ends the word is taken too; a line end, whole.
     if (e == q || (e + 1 == q && fila[e] == '\r'))

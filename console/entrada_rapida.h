@@ -1,6 +1,8 @@
 // How the readers keep the bytes of piped input: byte by byte, as the plain
 // way takes them, and a whole run at once, for a line whose line end is
-// already in the queue. Both keep the same bytes (entrada_rapida_test).
+// already in the queue; and how a word's line is cut, by the plain searches and
+// sixteen bytes a step where the machine has SSE2. Each fast way gives what
+// its plain way gives (entrada_rapida_test).
 #pragma once
 
 #include <stdint.h>
@@ -53,3 +55,22 @@ inline int fim_da_palavra(const unsigned char *p, int k) {
   while (i < k && !espaco(p[i])) i++;
   return i;
 }
+
+// Where the word reader cuts base[de, ate): q the first '\n' (ate when none),
+// p the first byte of [de, q) that is not `espaco` (q when none), e the first
+// `espaco` byte of [p, q) (q when none).
+struct CortePalavra {
+  int p, e, q;
+};
+
+// CortePalavra by a search for the '\n', then pula_espacos and fim_da_palavra.
+inline CortePalavra corta_palavra_simples(const unsigned char *base, int de, int ate) {
+  const void *f = memchr(base + de, '\n', ate - de);
+  int q = f ? (int)((const unsigned char *)f - base) : ate;
+  int p = de + pula_espacos(base + de, q - de);
+  return CortePalavra{p, p + fim_da_palavra(base + p, q - p), q};
+}
+
+// The same as corta_palavra_simples, sixteen bytes a step where the machine has
+// SSE2, reading no byte outside base[de, tamanho) (ate <= tamanho).
+CortePalavra corta_palavra(const unsigned char *base, int tamanho, int de, int ate);

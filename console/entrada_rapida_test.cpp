@@ -38,11 +38,14 @@ TEST(EntradaRapida, FimDaPalavraEPulaEspacosComoByteAByte) {
 }
 
 TEST(EntradaRapida, GuardaCorridaComoGuardaByteAByte) {
-  for (const std::string &t : textos())
-    for (int tamanho : {1, 2, 8, 16, 17, 30, 64})
+  // Runs as long as a sentence and longer too, a NUL at each place.
+  std::vector<std::string> corridas = textos();
+  com_bytes_trocados(&corridas, std::string(70, 'a') + "\xc3\xa9", {0x00}, false, true);
+  for (const std::string &t : corridas)
+    for (int tamanho : {1, 2, 8, 16, 17, 30, 60, 64, 100})
       for (int antes : {0, 1, 7, 40}) {
         // `antes` bytes kept already (as many as fit), then the run.
-        char rapido[80], lento[80];
+        char rapido[120], lento[120];
         memset(rapido, '#', sizeof rapido);
         memset(lento, '#', sizeof lento);
         int n_rapido = 0, n_lento = 0, longa_rapido = 0, longa_lento = 0;
@@ -59,6 +62,42 @@ TEST(EntradaRapida, GuardaCorridaComoGuardaByteAByte) {
         EXPECT_EQ(std::string(rapido, sizeof rapido), std::string(lento, sizeof lento))
             << t << " " << tamanho << " " << antes;
       }
+}
+
+// Each text in a buffer whose other bytes are line ends, blanks, letters or
+// a mix of them (they must count for nothing); the whole text as the range,
+// and cut one byte short.
+TEST(EntradaRapida, CortaPalavraComoAsBuscasSimples) {
+  // Lines of words: runs of blanks and words each side of the block bounds,
+  // lines of blanks alone, words ended by another blank before the line end.
+  std::vector<std::string> linhas = textos();
+  for (int brancos : {0, 1, 15, 16, 17, 33})
+    for (int letras : {0, 1, 7, 15, 16, 17, 40})
+      for (const char *fim : {"", "\n", " \n", "\r\n", "\t x\n", "  \n  y\n", "\x7f\n"}) {
+        std::string palavra(letras, 'w');
+        linhas.push_back(std::string(brancos, ' ') + palavra + fim);
+        linhas.push_back(std::string(brancos, '\t') + "\n" + palavra + fim);
+        linhas.push_back(" \v\f\r" + std::string(brancos, ' ') + palavra + "\x80" + fim);
+      }
+  // At the buffer's start, and ending at its end and up to a block and more
+  // before it (the fast way reads nothing past the buffer).
+  unsigned char buffer[128];
+  const int tamanho = (int)sizeof buffer;
+  for (const std::string &t : linhas)
+    for (const char *fora : {"\n", " ", "x", " \n", "x \n"})
+      for (int lugar = -2; lugar < 18; lugar++)
+        for (int corte : {0, 1}) {
+          int n = (int)t.size() - corte;
+          int de = lugar < 0 ? lugar + 2 : tamanho - n - lugar;
+          if (n < 0 || de < 0 || de + n > tamanho) continue;
+          for (int k = 0; k < tamanho; k++) buffer[k] = fora[k % strlen(fora)];
+          t.copy((char *)buffer + de, n);
+          CortePalavra rapido = corta_palavra(buffer, tamanho, de, de + n);
+          CortePalavra simples = corta_palavra_simples(buffer, de, de + n);
+          EXPECT_EQ(rapido.p, simples.p) << t << " " << de << " " << n;
+          EXPECT_EQ(rapido.e, simples.e) << t << " " << de << " " << n;
+          EXPECT_EQ(rapido.q, simples.q) << t << " " << de << " " << n;
+        }
 }
 
 }  // namespace
