@@ -38,7 +38,13 @@ BENCHMARK_CAPTURE(CaracteresDeUmaSentenca, DeUmCaracter, "a");
 
 void VizinhosDeUmaSentencaLonga(benchmark::State &estado) {
   const char *modelo = "(a&b)>(c|d)=(e&f)!|(g>h)&(i=j)|k&l&m&n&o&p&q&r&s&t&u&v&w&x";
-  for (auto _ : estado) benchmark::DoNotOptimize(valida_sentenca(modelo));
+  for (auto _ : estado) {
+    // The sentence hidden from the optimizer each time: with the whole
+    // program inlined, a constant sentence would be judged once.
+    const char *sentenca = modelo;
+    benchmark::DoNotOptimize(sentenca);
+    benchmark::DoNotOptimize(valida_sentenca(sentenca));
+  }
 }
 BENCHMARK(VizinhosDeUmaSentencaLonga);
 
