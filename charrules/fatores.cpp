@@ -4,7 +4,7 @@
 
 #include "charrules/estado.h"
 #include "charrules/fatores_rapidos.h"
-#include "charrules/medida.h"
+#include "comum/medida.h"
 #include "comum/potencia.h"
 #include "console/escrita.h"
 

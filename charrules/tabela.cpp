@@ -4,10 +4,10 @@
 
 #include "charrules/estado.h"
 #include "charrules/leitura.h"
-#include "charrules/medida.h"
 #include "charrules/tabela_curta.h"
 #include "comum/celulas.h"
 #include "comum/lugar.h"
+#include "comum/medida.h"
 #include "comum/potencia.h"
 #include "comum/subformulas.h"
 #include "comum/textos.h"

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "comum/medida.h"
 #include "comum/sentenca.h"
 
 // a to z become A to Z; every other byte is returned unchanged, whatever the locale.
@@ -52,8 +53,7 @@ inline void maiusculas(char *texto, int n) {
 // its first NUL, in place; returns that NUL's index (SENTENCA_BYTES when the
 // buffer holds none). Nothing from the NUL on is changed.
 inline int dobra_sentenca_simples(char *buffer) {
-  int n = 0;
-  while (n < SENTENCA_BYTES && buffer[n] != 0) n++;
+  int n = medida_simples(buffer);
   maiusculas(buffer, n);
   return n;
 }

@@ -128,9 +128,7 @@ struct Junta {
   // what is gathered (or starts it). Returns 0, with nothing done, otherwise.
   int poe_junto(const char *p, int k) {
     if (!copia || fora || k <= 0 || n + k > (int)sizeof bytes) return 0;
-    if (n > 0 && !(saida_byte_sozinho((unsigned char)bytes[n - 1]) &&
-                   saida_byte_sozinho((unsigned char)p[0])))
-      return 0;
+    if (n > 0 && !junta_se(n, (unsigned char)bytes[n - 1], k, (unsigned char)p[0])) return 0;
     copia_curta(bytes + n, p, k);
     n += k;
     return 1;

@@ -147,6 +147,49 @@ inline Classes classes_curtas(const unsigned char *p, int r) {
           (ca.brancos & baixos) | (cb.brancos & baixos) << desloca};
 }
 
+// The bits set in a 64-bit mask.
+inline int bits_64(uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555u);
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return (int)((v * 0x0101010101010101u) >> 56);
+}
+
+inline int bits_de(unsigned v) { return bits_16(v); }
+inline int bits_de(uint64_t v) { return bits_64(v); }
+inline int primeiro_de(unsigned v) { return __builtin_ctz(v); }
+inline int primeiro_de(uint64_t v) { return __builtin_ctzll(v); }
+inline int ultimo_de(unsigned v) { return 31 - __builtin_clz(v); }
+inline int ultimo_de(uint64_t v) { return 63 - __builtin_clzll(v); }
+
+// The rows and marks of the `ate` bytes taken of a step (16 bytes, masks of
+// `unsigned`) or a run (64, masks of uint64_t) at offset q, *x cells on the
+// row before them, on a row at least as wide as the step: `nl` their line ends,
+// `brancos` the step's blanks, `antes` 1 when the byte before it is a blank.
+// The row fills up only before the first line end (or the end), and then once:
+// it wraps before the byte that finds it full; the bytes after a line end are
+// fewer than a row.
+template <typename Mascara>
+inline void linhas_do_passo(int q, int ate, Mascara nl, Mascara brancos, Mascara antes, int largura,
+                            int *x, int *fins, int *marcas, int cabem, int *nmarcas) {
+  int primeiro = nl != 0 ? primeiro_de(nl) : ate;
+  if (*x + primeiro > largura) {
+    marca(marcas, cabem, nmarcas, 2 * (q + largura - *x) + MARCA_QUEBRA);
+    ++*fins;
+    *x -= largura;
+  }
+  if (nl == 0) {
+    *x += ate;
+    return;
+  }
+  // Its line ends, and a blank just before one (its byte in the step, or the
+  // one before).
+  for (Mascara r = nl & (brancos << 1 | antes); r; r &= r - 1)
+    marca(marcas, cabem, nmarcas, 2 * (q + primeiro_de(r)) + MARCA_BRANCO);
+  *fins += bits_de(nl);
+  *x = ate - ultimo_de(nl) - 1;
+}
+
 // diario_varre sixteen bytes a step, the last ones read within the text. On
 // a row at least 16 wide a step's bytes up to its first line end can fill the
 // row only once, and those after it never; a narrower row goes byte by byte.
@@ -175,28 +218,10 @@ inline int varre_sse2(const unsigned char *p, int n, int largura, int branco, in
     // The bytes of this step taken: up to the first of another kind or the end.
     int ate = __builtin_ctz(~(c.imprimiveis | c.fins) | depois);
     unsigned nl = c.fins & ((1u << ate) - 1);
-    if (largura < 16) {
+    if (largura < 16)
       passo_bytes(p, q, q + ate, largura, antes, &x, &fins, marcas, cabem, nmarcas);
-    } else {
-      // The row fills up before the step's first line end (or its end): it
-      // wraps before the byte that finds it full.
-      int primeiro = __builtin_ctz(nl | 1u << ate);
-      if (x + primeiro > largura) {
-        marca(marcas, cabem, nmarcas, 2 * (q + largura - x) + MARCA_QUEBRA);
-        fins++;
-        x -= largura;
-      }
-      if (nl != 0) {
-        // Its line ends, and a blank just before one (its byte in the step,
-        // or the one before).
-        for (unsigned r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
-          marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctz(r)) + MARCA_BRANCO);
-        fins += bits_16(nl);
-        x = ate - (31 - __builtin_clz(nl)) - 1;
-      } else {
-        x += ate;
-      }
-    }
+    else
+      linhas_do_passo(q, ate, nl, c.brancos, antes, largura, &x, &fins, marcas, cabem, nmarcas);
     if (ate < 16) {
       if (letras && letra_latina(p + q + ate, n - q - ate)) {
         passo_letra(q + ate, largura, &x, &fins, marcas, cabem, nmarcas);
@@ -248,14 +273,6 @@ inline Mapas mapas_de(const unsigned char *p, int m) {
   return r;
 }
 
-// The bits set in a 64-bit mask.
-inline int bits_64(uint64_t v) {
-  v = v - ((v >> 1) & 0x5555555555555555u);
-  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return (int)((v * 0x0101010101010101u) >> 56);
-}
-
 // diario_varre sixteen bytes a step and the work of a line sixty-four bytes
 // at a time, on a row at least 64 wide: then, in a run of 64 bytes, only the
 // part before the first line end can fill the row, and only once; the parts
@@ -274,23 +291,7 @@ inline int varre_mapas(const unsigned char *p, int n, int largura, int branco, i
     uint64_t fora = ~(c.imprimiveis | c.fins);
     int ate = fora != 0 ? __builtin_ctzll(fora) : 64;
     uint64_t nl = ate == 64 ? c.fins : c.fins & ((1ull << ate) - 1);
-    int primeiro = nl != 0 ? __builtin_ctzll(nl) : ate;
-    if (x + primeiro > largura) {
-      // The row fills up before the first line end: it wraps before the byte
-      // that finds it full.
-      marca(marcas, cabem, nmarcas, 2 * (q + largura - x) + MARCA_QUEBRA);
-      fins++;
-      x -= largura;
-    }
-    if (nl != 0) {
-      // Its line ends, and a blank just before one.
-      for (uint64_t r = nl & (c.brancos << 1 | antes); r; r &= r - 1)
-        marca(marcas, cabem, nmarcas, 2 * (q + __builtin_ctzll(r)) + MARCA_BRANCO);
-      fins += bits_64(nl);
-      x = ate - (63 - __builtin_clzll(nl)) - 1;
-    } else {
-      x += ate;
-    }
+    linhas_do_passo(q, ate, nl, c.brancos, antes, largura, &x, &fins, marcas, cabem, nmarcas);
     if (ate < m) {
       if (letras && letra_latina(p + q + ate, n - q - ate)) {
         passo_letra(q + ate, largura, &x, &fins, marcas, cabem, nmarcas);

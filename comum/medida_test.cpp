@@ -1,5 +1,5 @@
 // The length of a text in a sentence buffer: the fast way against the plain one.
-#include "charrules/medida.h"
+#include "comum/medida.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

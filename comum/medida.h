@@ -1,6 +1,5 @@
-// The length of a text held in a sentence buffer (SENTENCA_BYTES bytes), such
-// as vetfatores: measured where a list of a few factors is measured again and
-// again, without a call.
+// The length of a text held in a sentence buffer (SENTENCA_BYTES bytes): a
+// sentence, or a list of its factors, measured again and again without a call.
 #pragma once
 
 #include <stdint.h>
